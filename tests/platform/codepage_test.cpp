@@ -1,0 +1,65 @@
+#include "platform/codepage.h"
+
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(CodePage, EveryByteDecodesAndEncodesBack)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = FromCodePage(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(ToCodePage(text), all);
+}
+
+TEST(CodePage, KnownCharacters)
+{
+    struct Case {
+        unsigned char byte;
+        char16_t ch;
+    } cases[] = {
+        {0x41, u'A'},    {0x80, 0x20AC}, {0x8A, 0x0160}, {0x99, 0x2122}, {0x9F, 0x0178},
+        {0xA0, 0x00A0},  {0xE0, u'à'},   {0xEC, u'ì'},   {0xFF, u'ÿ'},
+        // undefined in Windows-1252: the control character of the same code
+        {0x81, 0x0081},  {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D},
+    };
+    for (const auto& c : cases) {
+        const char b = static_cast<char>(c.byte);
+        EXPECT_EQ(FromCodePage(&b, 1), QString(QChar(c.ch))) << int(c.byte);
+        EXPECT_EQ(ToCodePage(QString(QChar(c.ch))), QByteArray(1, b)) << int(c.byte);
+    }
+}
+
+// Cross-checks the 0x80-0x9F table against the system's converter where it has one.
+TEST(CodePage, AgreesWithSystemConverterOnDefinedBytes)
+{
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid())
+        GTEST_SKIP() << "no windows-1252 converter on this system";
+    for (int b = 0x80; b < 0xA0; ++b) {
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            continue;
+        const QByteArray byte(1, static_cast<char>(b));
+        EXPECT_EQ(FromCodePage(byte), decoder.decode(byte)) << b;
+    }
+}
+
+TEST(CodePage, CharactersOutsideBecomeOneQuestionMarkEach)
+{
+    struct Case {
+        QString in;
+        QByteArray out;
+    } cases[] = {
+        {QStringLiteral("Città €5"), QByteArray("Citt\xE0 \x80" "5")},
+        {QStringLiteral("Ā漢x"), QByteArray("??x")},
+        {QString(QChar(0x0080)), QByteArray("?")},                      // a C1 control that 1252 lacks
+        {QStringLiteral("a😀b"), QByteArray("a?b")},                    // a surrogate pair is one character
+        {QString(QChar(0xD800)) + "z", QByteArray("?z")},               // a lone surrogate
+        {QString(), QByteArray()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToCodePage(c.in), c.out) << c.in.toStdString();
+}
