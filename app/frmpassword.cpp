@@ -1,0 +1,99 @@
+#include "app/frmpassword.h"
+
+#include "app/crypt.h"
+#include "app/frmavvio.h"
+#include "app/frmcambiapassword.h"
+#include "app/passwordstore.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
+
+TfrmPassword* frmPassword = nullptr;
+
+TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner)
+{
+    ui.setupUi(this);
+    SetFixedFrame(434, 419, Placement::Screen);
+    SetHandCursor({ui.cmdOK, ui.cmdEsci, ui.btnCambiaPassword});
+    Watch(ui.txtPassword);
+    connect(ui.txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    connect(ui.cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(ui.btnCambiaPassword, &QPushButton::clicked, this,
+            &TfrmPassword::btnCambiaPasswordClick);
+}
+
+TfrmPassword::~TfrmPassword() = default;
+
+void TfrmPassword::FormShow() { ui.txtPassword->setFocus(); }
+
+void TfrmPassword::Enter(QWidget* control)
+{
+    if (control == ui.txtPassword)
+        ui.effPassword->show();
+}
+
+void TfrmPassword::Exit(QWidget* control)
+{
+    if (control == ui.txtPassword)
+        ui.effPassword->hide();
+}
+
+void TfrmPassword::UpdateOK() { ui.cmdOK->setEnabled(!qv::Trim(ui.txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::txtPasswordChange() { UpdateOK(); }
+
+void TfrmPassword::KeyUp(QWidget* control, QKeyEvent*)
+{
+    if (control == ui.txtPassword)
+        UpdateOK();
+}
+
+bool TfrmPassword::KeyDown(QWidget* control, QKeyEvent* e)
+{
+    const bool isReturn = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (control == ui.txtPassword && isReturn && !qv::Trim(ui.txtPassword->text()).isEmpty())
+        cmdOKClick();
+    return false;
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    bool right = false;
+    try {
+        m_store = std::make_unique<qv::TIniFile>(qv::StorePath());
+        ui.lblMemory->setText(m_store->ReadString(QString::fromLatin1(qv::kStoreSection),
+                                                  QString::fromLatin1(qv::kStoreKey), QString()));
+        ui.lblMemory->setText(TCrypt::Desencripta(ui.lblMemory->text()));
+        right = qv::Trim(ui.lblMemory->text()) ==
+                qv::Trim(qv::UpperCaseAZ(ui.txtPassword->text()));
+    } catch (const std::exception&) {
+        qv::ShowMessage(QStringLiteral(
+            "Attenzione: si è verificato un errore durante la procedura di lettura della "
+            "password. Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (right) {
+        frmAvvio->Show();
+        Hide();
+        return;
+    }
+    qv::MessageDlg(qv::MsgKind::Warning, QStringLiteral("Attenzione: password errata."), this);
+    ui.txtPassword->setText(QString());
+    ui.txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    Close();
+    qv::Terminate();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    frmCambiaPassword->Show();
+    Hide();
+}

@@ -1,0 +1,49 @@
+#include "archive/frmmenuimpostazioni.h"
+
+#include "app/frmavvio.h"
+#include "archive/frmimpostaavvio.h"
+#include "archive/frmimpostacampi.h"
+#include "platform/text.h"
+
+TfrmMenuImpostazioni* frmMenuImpostazioni = nullptr;
+
+TfrmMenuImpostazioni::TfrmMenuImpostazioni(QWidget* owner) : TForm(owner)
+{
+    ui.setupUi(this);
+    SetMaximizedFrame(1016, 713);
+    SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(QStringLiteral("#FFFFFF")));
+    connect(ui.btnImpostaAvvio, &QPushButton::clicked, this, &TfrmMenuImpostazioni::btnImpostaAvvioClick);
+    connect(ui.btnImpostaCampi, &QPushButton::clicked, this, &TfrmMenuImpostazioni::btnImpostaCampiClick);
+    connect(ui.imgEsci, &QPushButton::clicked, this, &TfrmMenuImpostazioni::imgEsciClick);
+    FormCreate();
+}
+
+void TfrmMenuImpostazioni::FormCreate() { qv::FormCreateDates(); }
+
+void TfrmMenuImpostazioni::btnImpostaAvvioClick()
+{
+    ui.lblMemory->setText(QStringLiteral("start"));
+    Close();
+}
+
+void TfrmMenuImpostazioni::btnImpostaCampiClick()
+{
+    ui.lblMemory->setText(QStringLiteral("campi"));
+    Close();
+}
+
+void TfrmMenuImpostazioni::imgEsciClick() { Close(); }
+
+// The destination chosen before closing decides which window comes next; the next visit
+// starts again from the start window.
+void TfrmMenuImpostazioni::FormClose()
+{
+    const QString destination = qv::Trim(ui.lblMemory->text());
+    if (destination == QLatin1String("avvio"))
+        frmAvvio->Show();
+    else if (destination == QLatin1String("start"))
+        frmImpostaAvvio->Show();
+    else if (destination == QLatin1String("campi"))
+        frmImpostaCampi->Show();
+    ui.lblMemory->setText(QStringLiteral("avvio"));
+}

@@ -1,0 +1,194 @@
+#include "platform/gui/form.h"
+
+#include "platform/dates.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+namespace qv {
+
+void FormCreateDates() { SetDateSettings(); }
+
+TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm()
+{
+    if (m_loop)
+        m_loop->quit();
+}
+
+void TForm::SetFixedFrame(int clientWidth, int clientHeight, Placement placement)
+{
+    m_fixed = true;
+    m_placement = placement;
+    setWindowFlags((parentWidget() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(clientWidth, clientHeight);
+}
+
+void TForm::SetMaximizedFrame(int clientWidth, int clientHeight)
+{
+    m_maximized = true;
+    setWindowFlags((parentWidget() ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    resize(clientWidth, clientHeight);
+}
+
+void TForm::SetGradient(const QColor& top, const QColor& bottom)
+{
+    m_top = top;
+    m_bottom = bottom;
+    update();
+}
+
+void TForm::Watch(QWidget* control) { control->installEventFilter(this); }
+
+void TForm::SetHandCursor(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* c : controls)
+        c->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm::SetHint(QWidget* control, const QString& hint)
+{
+    m_hints.insert(control, hint);
+    control->installEventFilter(this);
+}
+
+void TForm::ClearHintOver(std::initializer_list<QWidget*> areas)
+{
+    for (QWidget* a : areas) {
+        m_clearers.insert(a);
+        a->setMouseTracking(true);
+        a->installEventFilter(this);
+    }
+}
+
+void TForm::Place()
+{
+    const QWidget* owner = parentWidget();
+    QRect area;
+    if (m_placement == Placement::Owner && owner)
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm::Show()
+{
+    if (m_maximized) {
+        showMaximized();
+    } else {
+        if (m_fixed && !isVisible())
+            Place();
+        show();
+    }
+    // The offscreen platform of the tests cannot raise windows; it activates them on show.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+}
+
+void TForm::Hide() { hide(); }
+
+void TForm::Close()
+{
+    m_closingFromCode = true;
+    close();
+    m_closingFromCode = false;
+}
+
+void TForm::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    m_loop = &loop;
+    Show();
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+    hide();
+}
+
+void TForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    // A window without title-bar buttons closes only through its own buttons.
+    if (m_fixed && !m_closingFromCode) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+    if (m_loop)
+        m_loop->quit();
+}
+
+void TForm::paintEvent(QPaintEvent* e)
+{
+    if (m_top.isValid()) {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, m_top);
+        g.setColorAt(1, m_bottom);
+        p.fillRect(rect(), g);
+    }
+    QWidget::paintEvent(e);
+}
+
+void TForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    CentrePanel();
+}
+
+void TForm::CentrePanel()
+{
+    if (auto* panel = findChild<QWidget*>(QStringLiteral("panContainer"), Qt::FindDirectChildrenOnly))
+        panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w) {
+        switch (e->type()) {
+        case QEvent::FocusIn: Enter(w); break;
+        case QEvent::FocusOut: Exit(w); break;
+        case QEvent::KeyPress:
+            if (KeyDown(w, static_cast<QKeyEvent*>(e)))
+                return true;
+            break;
+        case QEvent::KeyRelease: KeyUp(w, static_cast<QKeyEvent*>(e)); break;
+        case QEvent::Enter:
+            if (m_strip && m_hints.contains(w))
+                m_strip->setText(m_hints.value(w));
+            break;
+        case QEvent::MouseMove:
+            if (m_strip && m_clearers.contains(w))
+                m_strip->clear();
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+} // namespace qv

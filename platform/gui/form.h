@@ -1,0 +1,81 @@
+#pragma once
+// The base of every window: creation, show and close handlers, the two frames the program
+// uses, the modal loop of one-use windows, a gradient background and a centred panel.
+#include <QColor>
+#include <QWidget>
+
+#include <QHash>
+#include <QSet>
+
+class QEventLoop;
+class QKeyEvent;
+class QLabel;
+
+namespace qv {
+
+// Sets the process-wide date settings; what most windows do when created.
+void FormCreateDates();
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Placement { Screen, Owner };
+
+    explicit TForm(QWidget* owner = nullptr);
+    ~TForm() override;
+
+    void Show();
+    void Hide();
+    // Runs the close handler; a main window is then hidden, a modal one ends its loop.
+    void Close();
+    // Shows the window modally and returns when it closes.
+    void ShowModal();
+    bool IsModalRunning() const { return m_loop != nullptr; }
+
+protected:
+    // A fixed-size window without title-bar buttons: it closes only through its own buttons.
+    void SetFixedFrame(int clientWidth, int clientHeight, Placement placement);
+    // A window shown maximized with the standard title-bar buttons.
+    void SetMaximizedFrame(int clientWidth, int clientHeight);
+    void SetGradient(const QColor& top, const QColor& bottom);
+    // Routes focus and key events of a control to Enter / Exit / KeyDown / KeyUp.
+    void Watch(QWidget* control);
+    static void SetHandCursor(std::initializer_list<QWidget*> controls);
+
+    // Status-strip hints: the pointer over a control with a hint writes it into the strip;
+    // the pointer moving over one of the clearing areas empties the strip; anything else
+    // leaves it as it is.
+    void SetHintStrip(QLabel* strip) { m_strip = strip; }
+    void SetHint(QWidget* control, const QString& hint);
+    void ClearHintOver(std::initializer_list<QWidget*> areas);
+
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+    virtual void Enter(QWidget*) {}
+    virtual void Exit(QWidget*) {}
+    // Returns true when the key is consumed.
+    virtual bool KeyDown(QWidget*, QKeyEvent*) { return false; }
+    virtual void KeyUp(QWidget*, QKeyEvent*) {}
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CentrePanel();
+    void Place();
+
+    QEventLoop* m_loop = nullptr;
+    bool m_fixed = false;
+    bool m_maximized = false;
+    bool m_closingFromCode = false;
+    Placement m_placement = Placement::Screen;
+    QColor m_top, m_bottom;
+    QLabel* m_strip = nullptr;
+    QHash<QWidget*, QString> m_hints;
+    QSet<QWidget*> m_clearers;
+};
+
+} // namespace qv

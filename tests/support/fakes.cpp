@@ -1,0 +1,101 @@
+#include "tests/support/fakes.h"
+
+#include "app/forms.h"
+#include "platform/appfolder.h"
+#include "platform/gui/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace qvtest {
+
+FakeDialogs::FakeDialogs() { qv::SetDialogBackend(this); }
+FakeDialogs::~FakeDialogs() { qv::SetDialogBackend(nullptr); }
+
+qv::MsgButton FakeDialogs::Message(QWidget*, qv::MsgKind kind, const QString& text)
+{
+    shown.push_back({kind, text});
+    if (onMessage)
+        onMessage(shown.back());
+    if (!answers.empty()) {
+        const qv::MsgButton a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return kind == qv::MsgKind::Confirmation ? qv::MsgButton::Yes : qv::MsgButton::OK;
+}
+
+QString FakeDialogs::OpenFile(QWidget*, const QString& title, const QString&)
+{
+    fileDialogTitles << title;
+    if (files.empty())
+        return QString();
+    QString f = files.front();
+    files.pop_front();
+    return f;
+}
+
+FakeOpener::FakeOpener() { qv::SetOpenerBackend(this); }
+FakeOpener::~FakeOpener() { qv::SetOpenerBackend(nullptr); }
+
+ProgramFolder::ProgramFolder() { qv::SetAppFolder(m_dir.path()); }
+ProgramFolder::~ProgramFolder() { qv::SetAppFolder(QString()); }
+
+QString ProgramFolder::path(const QString& name) const { return m_dir.filePath(name); }
+
+void ProgramFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray ProgramFolder::read(const QString& name) const
+{
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ProgramFolder::exists(const QString& name) const { return QFile::exists(path(name)); }
+
+void FormsTest::SetUp()
+{
+    terminated = 0;
+    qv::SetTerminateHook([this] { ++terminated; });
+    qv::CreateForms();
+    qv::ShowMainForm();
+}
+
+void FormsTest::TearDown()
+{
+    qv::DestroyForms();
+    qv::SetTerminateHook({});
+}
+
+QStringList VisibleWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().startsWith(QLatin1String("Tfrm")))
+            names << w->objectName();
+    return names;
+}
+
+void WhenModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+} // namespace qvtest

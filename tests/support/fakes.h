@@ -1,0 +1,78 @@
+#pragma once
+// Test doubles for the program's outside effects, and a fixture that runs the windows
+// against a temporary program folder.
+#include "platform/gui/dialogs.h"
+#include "platform/gui/opener.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace qvtest {
+
+struct ShownMessage {
+    qv::MsgKind kind;
+    QString text;
+};
+
+// Records every box and answers from a queue (OK / Yes when the queue is empty).
+class FakeDialogs : public qv::DialogBackend {
+public:
+    FakeDialogs();
+    ~FakeDialogs() override;
+    qv::MsgButton Message(QWidget* parent, qv::MsgKind kind, const QString& text) override;
+    QString OpenFile(QWidget* parent, const QString& title, const QString& filter) override;
+
+    std::vector<ShownMessage> shown;
+    std::deque<qv::MsgButton> answers;
+    std::deque<QString> files;
+    QStringList fileDialogTitles;
+    // Runs while a box is "open", e.g. to look at the windows behind it.
+    std::function<void(const ShownMessage&)> onMessage;
+};
+
+class FakeOpener : public qv::OpenerBackend {
+public:
+    FakeOpener();
+    ~FakeOpener() override;
+    void Open(const QString& argument) override { opened << argument; }
+    QStringList opened;
+};
+
+// A temporary program folder for the files beside the executable.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    QString path(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+    bool exists(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The whole program's windows, created as at start, over a temporary folder.
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ProgramFolder folder;
+    FakeDialogs dialogs;
+    FakeOpener opener;
+    int terminated = 0;
+};
+
+// The windows visible now, by object name, in creation order.
+QStringList VisibleWindows();
+
+// Runs action once the next modal window is active, e.g. to press its buttons and close it.
+void WhenModal(std::function<void(QWidget*)> action);
+
+} // namespace qvtest
