@@ -1,12 +1,79 @@
 #include "lists/frmsegnalati.h"
 
+#include "archive/frmdatabase.h"
+#include "lists/recordline.h"
+
 TfrmSegnalati* frmSegnalati = nullptr;
+
+namespace {
+
+// Every flagged-list window of the run shares one archive handle with its record buffer,
+// and one last find key.
+qv::ArchiveFile& Archive()
+{
+    static qv::ArchiveFile archive;
+    return archive;
+}
+
+QString& FindKeyStore()
+{
+    static QString key;
+    return key;
+}
+
+} // namespace
+
+const QString& TfrmSegnalati::LastFindKey() { return FindKeyStore(); }
 
 TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
+    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, FindKeyStore(),
+                                 qv::TListPanel::Order::Sorted, this);
     SetFixedFrame(862, 560, Placement::Screen);
+    SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
+    Watch(ui.txtTrova);
+    connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmSegnalati::btnChiudiClick);
+    connect(ui.btnTrova, &QPushButton::clicked, this, &TfrmSegnalati::btnTrovaClick);
+    connect(ui.btnStampa, &QPushButton::clicked, this, &TfrmSegnalati::btnStampaClick);
+    m_panel->SetDoubleClick([this] { lstRecordsDblClick(); });
     FormCreate();
 }
 
 void TfrmSegnalati::FormCreate() { qv::FormCreateDates(); }
+
+void TfrmSegnalati::FormShow()
+{
+    m_panel->ResetFind();
+    try {
+        m_panel->Fill(Archive(), [](const qv::TScheda& r) { return qv::IsFlagged(r); });
+    } catch (const std::exception&) {
+        // The window stays usable with whatever was listed before the failure.
+        return;
+    }
+    ui.txtTrova->setFocus();
+}
+
+void TfrmSegnalati::FormClose() { m_panel->Clear(); }
+
+bool TfrmSegnalati::KeyDown(QWidget* control, QKeyEvent* e)
+{
+    return control == ui.txtTrova && m_panel->txtTrovaKeyDown(e);
+}
+
+void TfrmSegnalati::btnChiudiClick() { Close(); }
+
+void TfrmSegnalati::btnTrovaClick() { m_panel->btnTrovaClick(); }
+
+void TfrmSegnalati::btnStampaClick()
+{
+    // Printed through the list report with the title "Riepilogo record segnalati".
+}
+
+void TfrmSegnalati::lstRecordsDblClick()
+{
+    m_panel->LoadCurrent(Archive(), [](const qv::TScheda& record, qint64 number) {
+        frmDatabase->ShowRecord(record, number);
+    });
+    Close();
+}

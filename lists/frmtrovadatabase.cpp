@@ -1,12 +1,180 @@
 #include "lists/frmtrovadatabase.h"
 
+#include "archive/frmdatabase.h"
+#include "lists/recordline.h"
+#include "platform/appfolder.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 TfrmTrovaDatabase* frmTrovaDatabase = nullptr;
+
+namespace {
+
+// Every search window of the run shares one archive handle with its record buffer, and
+// one last find key.
+qv::ArchiveFile& Archive()
+{
+    static qv::ArchiveFile archive;
+    return archive;
+}
+
+QString& FindKeyStore()
+{
+    static QString key;
+    return key;
+}
+
+const QString kAccessFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+} // namespace
+
+const QString& TfrmTrovaDatabase::LastFindKey() { return FindKeyStore(); }
 
 TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
+    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, FindKeyStore(),
+                                 qv::TListPanel::Order::Sorted, this);
     SetFixedFrame(862, 560, Placement::Screen);
+    SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
+    m_filters = {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
+                 ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10};
+    m_frames = {ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05,
+                ui.effCampo06, ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10};
+    m_titles = {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
+                ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10};
+    for (QLineEdit* box : m_filters)
+        Watch(box);
+    Watch(ui.txtTrova);
+    ui.btnCerca->installEventFilter(this);
+    connect(ui.btnCerca, &QPushButton::clicked, this, &TfrmTrovaDatabase::btnCercaClick);
+    connect(ui.btnAnnulla, &QPushButton::clicked, this, &TfrmTrovaDatabase::btnAnnullaClick);
+    connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmTrovaDatabase::btnChiudiClick);
+    connect(ui.btnTrova, &QPushButton::clicked, this, &TfrmTrovaDatabase::btnTrovaClick);
+    connect(ui.btnStampa, &QPushButton::clicked, this, &TfrmTrovaDatabase::btnStampaClick);
+    m_panel->SetDoubleClick([this] { lstRecordsDblClick(); });
     FormCreate();
 }
 
 void TfrmTrovaDatabase::FormCreate() { qv::FormCreateDates(); }
+
+void TfrmTrovaDatabase::FormShow()
+{
+    // A settings file that cannot be read or written back stops the showing there.
+    qv::RunHandler([this] {
+        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
+        for (int i = 0; i < 10; ++i)
+            m_titles[static_cast<size_t>(i)]->setText(ini.ReadString(
+                QStringLiteral("Nome Campi"), QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                QString()));
+        ini.UpdateFile();
+        m_panel->ResetFind();
+        ui.txtCampo01->setFocus();
+    });
+}
+
+void TfrmTrovaDatabase::FormClose()
+{
+    m_panel->Clear();
+    ui.lblAttendere->hide();
+}
+
+int TfrmTrovaDatabase::FilterOf(QWidget* control) const
+{
+    for (size_t i = 0; i < m_filters.size(); ++i)
+        if (m_filters[i] == control)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TfrmTrovaDatabase::Enter(QWidget* control)
+{
+    if (const int i = FilterOf(control); i >= 0)
+        m_frames[static_cast<size_t>(i)]->show();
+}
+
+void TfrmTrovaDatabase::Exit(QWidget* control)
+{
+    if (const int i = FilterOf(control); i >= 0)
+        m_frames[static_cast<size_t>(i)]->hide();
+}
+
+bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e)
+{
+    if (control == ui.txtTrova)
+        return m_panel->txtTrovaKeyDown(e);
+    const int i = FilterOf(control);
+    if (i >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        // Return walks the filters round, 10 back to 1; it never starts the search.
+        m_filters[static_cast<size_t>((i + 1) % 10)]->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmTrovaDatabase::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui.btnCerca && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        btnCercaMouseDown();
+    return TForm::eventFilter(watched, e);
+}
+
+// The wait text shows as soon as the button goes down, before the search runs.
+void TfrmTrovaDatabase::btnCercaMouseDown()
+{
+    ui.lblAttendere->show();
+    ui.lblAttendere->repaint();
+}
+
+void TfrmTrovaDatabase::btnCercaClick()
+{
+    QStringList typed;
+    for (QLineEdit* box : m_filters)
+        typed << box->text();
+    const qv::SearchFilter filter(typed);
+    ui.lblConta->setText(QString::number(filter.SetCount()));
+    try {
+        m_panel->Fill(Archive(), [&filter](const qv::TScheda& r) { return filter.Passes(r); });
+    } catch (const std::exception&) {
+        // The filters stay up as typed, so the user can retry.
+        qv::ShowMessage(kAccessFailure, this);
+        return;
+    }
+    ui.lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.")
+                               .arg(m_panel->Model().Count()));
+    ui.panContainer->show();
+    ui.panAvvio->hide();
+    ui.txtTrova->setText(QString());
+    ui.txtTrova->setFocus();
+}
+
+void TfrmTrovaDatabase::btnAnnullaClick() { Close(); }
+
+void TfrmTrovaDatabase::btnChiudiClick() { Close(); }
+
+void TfrmTrovaDatabase::btnTrovaClick() { m_panel->btnTrovaClick(); }
+
+void TfrmTrovaDatabase::btnStampaClick()
+{
+    // Printed through the list report with the title "Riepilogo Schede"; see PrintList.
+}
+
+void TfrmTrovaDatabase::lstRecordsDblClick()
+{
+    // Only the record editor's own search writes into the editor; any other caller just
+    // gets the window closed.
+    const bool fromEditor = qv::Trim(ui.lblMemory->text()) == QLatin1String("database");
+    m_panel->LoadCurrent(Archive(), [fromEditor](const qv::TScheda& record, qint64 number) {
+        if (fromEditor)
+            frmDatabase->ShowRecord(record, number);
+    });
+    Close();
+}

@@ -1,16 +1,46 @@
 #pragma once
+#include "lists/frmlistpanel.h"
 #include "platform/gui/form.h"
 #include "ui_frmtrovadatabase.h"
 
+#include <array>
+
+// The search window: up to ten partial keys on fields 1 to 10, then the list of the records
+// that hold them all. Opened by the record editor, which sets the caller tag in lblMemory.
 class TfrmTrovaDatabase : public qv::TForm {
     Q_OBJECT
 public:
     explicit TfrmTrovaDatabase(QWidget* owner = nullptr);
     Ui::TfrmTrovaDatabase ui;
 
+    void btnCercaClick();
+    void btnAnnullaClick();
+    void btnChiudiClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+
+    qv::TListPanel& Panel() { return *m_panel; }
+    // The key of the last find in a search window, kept for the whole run.
+    static const QString& LastFindKey();
+
 protected:
     void FormCreate();
+    void FormShow() override;
+    void FormClose() override;
+    void Enter(QWidget* control) override;
+    void Exit(QWidget* control) override;
+    bool KeyDown(QWidget* control, QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void btnCercaMouseDown();
+    int FilterOf(QWidget* control) const;
+
+    std::array<QLineEdit*, 10> m_filters{};
+    std::array<QFrame*, 10> m_frames{};
+    std::array<QLabel*, 10> m_titles{};
+    qv::TListPanel* m_panel = nullptr;
 };
 
 extern TfrmTrovaDatabase* frmTrovaDatabase;
