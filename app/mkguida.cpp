@@ -2,6 +2,7 @@
 // so the guide and the help windows always say the same thing.
 #include "app/helptexts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,7 +13,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
 #include <cstdio>
 
 namespace {
