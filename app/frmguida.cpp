@@ -1,12 +1,75 @@
 #include "app/frmguida.h"
 
+#include "app/misc.h"
+#include "platform/appfolder.h"
+
+#include <QMouseEvent>
+
 TfrmGuida* frmGuida = nullptr;
+
+namespace {
+
+const QColor kLinkRest(0x00, 0x00, 0x8B);    // dark blue
+const QColor kLinkPressed(0xFF, 0xA5, 0x00); // orange
+
+} // namespace
 
 TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     SetFixedFrame(670, 572, Placement::Screen);
-    FormCreate();
+    SetGradient(QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xD8, 0xEF));
+    SetLinkColour(kLinkRest);
+    ui.lnkWeb->adjustSize();
+    SetHandCursor({ui.imgPDF, ui.lnkWeb, ui.btnChiudi});
+    ui.lnkWeb->installEventFilter(this);
+    ui.imgPDF->installEventFilter(this);
+    connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 }
 
-void TfrmGuida::FormCreate() {}
+void TfrmGuida::SetLinkColour(const QColor& colour)
+{
+    ui.lnkWeb->setStyleSheet(
+        QStringLiteral("font: 14px \"Tahoma\"; text-decoration: underline; background: "
+                       "transparent; color: %1;")
+            .arg(colour.name()));
+}
+
+void TfrmGuida::btnChiudiClick() { Close(); }
+
+void TfrmGuida::lnkWebMouseDown() { SetLinkColour(kLinkPressed); }
+
+void TfrmGuida::lnkWebMouseUp() { SetLinkColour(kLinkRest); }
+
+void TfrmGuida::lnkWebClick()
+{
+    SetLinkColour(kLinkRest);
+    TMisc::Open(QStringLiteral("\"") + qv::AppFolder() + QStringLiteral("Guida.pdf\""));
+}
+
+bool TfrmGuida::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui.lnkWeb || watched == ui.imgPDF) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() != Qt::LeftButton)
+                return false;
+            if (e->type() == QEvent::MouseButtonPress) {
+                m_pressed = control;
+                lnkWebMouseDown();
+            } else {
+                // A click is a press and a release on the same control; letting go
+                // elsewhere only restores the colour.
+                const bool click =
+                    m_pressed == control && control->rect().contains(me->position().toPoint());
+                m_pressed = nullptr;
+                lnkWebMouseUp();
+                if (click)
+                    lnkWebClick();
+            }
+            return true;
+        }
+    }
+    return TForm::eventFilter(watched, e);
+}

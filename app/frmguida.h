@@ -2,15 +2,27 @@
 #include "platform/gui/form.h"
 #include "ui_frmguida.h"
 
+// The help window: a topic's title and text, filled by the window that opens it, and a
+// link to the user guide beside the executable.
 class TfrmGuida : public qv::TForm {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget* owner = nullptr);
     Ui::TfrmGuida ui;
 
+    void btnChiudiClick();
+    // The link text and the PDF icon beside it act as one link.
+    void lnkWebClick();
+    void lnkWebMouseDown();
+    void lnkWebMouseUp();
+
 protected:
-    void FormCreate();
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void SetLinkColour(const QColor& colour);
+
+    QWidget* m_pressed = nullptr;
 };
 
 extern TfrmGuida* frmGuida;
