@@ -1,18 +1,155 @@
 #include "app/frmcambiapassword.h"
 
+#include "app/crypt.h"
 #include "app/frmpassword.h"
+#include "app/passwordstore.h"
+#include "platform/gui/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
+
+namespace {
+const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kNotConfirmed = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+    "reinserire entrambi i valori.");
+const QString kNotStorable = QStringLiteral(
+    "Attenzione: la nuova password non può essere memorizzata: deve contenere al massimo 255 "
+    "caratteri, tutti dell'alfabeto occidentale (lettere, anche accentate, cifre e simboli "
+    "comuni; non sono ammessi, ad esempio, il simbolo dell'euro e le emoji). E' necessario "
+    "reinserire entrambi i valori.");
+const QString kDone = QStringLiteral("Modifica della password completata con successo.");
+const QString kFailure = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+    "Si consiglia di reinstallare il software.");
+} // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     SetFixedFrame(434, 371, Placement::Screen);
+    SetHandCursor({ui.cmdOK, ui.cmdEsci});
+    for (QLineEdit* box : {ui.txtPasswordOld, ui.txtPasswordNew, ui.txtConferma}) {
+        Watch(box);
+        connect(box, &QLineEdit::textChanged, this, &TfrmCambiaPassword::UpdateOK);
+    }
+    connect(ui.cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
     FormCreate();
 }
 
 void TfrmCambiaPassword::FormCreate() {}
+
+// Every showing starts afresh: three empty boxes (so OK is disabled) and the focus in the
+// first.
+void TfrmCambiaPassword::FormShow()
+{
+    ui.txtPasswordOld->setText(QString());
+    ui.txtPasswordNew->setText(QString());
+    ui.txtConferma->setText(QString());
+    ui.lblMemory->setText(QString());
+    ui.txtPasswordOld->setFocus();
+}
+
+void TfrmCambiaPassword::UpdateOK()
+{
+    ui.cmdOK->setEnabled(!qv::Trim(ui.txtPasswordOld->text()).isEmpty() &&
+                         !qv::Trim(ui.txtPasswordNew->text()).isEmpty() &&
+                         !qv::Trim(ui.txtConferma->text()).isEmpty());
+}
+
+QFrame* TfrmCambiaPassword::FrameOf(QWidget* control) const
+{
+    if (control == ui.txtPasswordOld)
+        return ui.effPasswordOld;
+    if (control == ui.txtPasswordNew)
+        return ui.effPasswordNew;
+    if (control == ui.txtConferma)
+        return ui.effConferma;
+    return nullptr;
+}
+
+void TfrmCambiaPassword::Enter(QWidget* control)
+{
+    if (QFrame* frame = FrameOf(control))
+        frame->show();
+}
+
+void TfrmCambiaPassword::Exit(QWidget* control)
+{
+    if (QFrame* frame = FrameOf(control))
+        frame->hide();
+}
+
+void TfrmCambiaPassword::KeyUp(QWidget* control, QKeyEvent*)
+{
+    if (FrameOf(control))
+        UpdateOK();
+}
+
+// Return only moves on, old -> new -> confirmation -> old; it never submits.
+bool TfrmCambiaPassword::KeyDown(QWidget* control, QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    if (control == ui.txtPasswordOld)
+        ui.txtPasswordNew->setFocus();
+    else if (control == ui.txtPasswordNew)
+        ui.txtConferma->setFocus();
+    else if (control == ui.txtConferma)
+        ui.txtPasswordOld->setFocus();
+    return false;
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    try {
+        // Written back only once the change is complete: a refused change leaves the
+        // store as it was, and a missing store is never created.
+        qv::TIniFile store(qv::StorePath());
+        const QString section = QString::fromLatin1(qv::kStoreSection);
+        const QString key = QString::fromLatin1(qv::kStoreKey);
+        ui.lblMemory->setText(store.ReadString(section, key, QString()));
+        ui.lblMemory->setText(TCrypt::Desencripta(ui.lblMemory->text()));
+
+        if (qv::Trim(ui.lblMemory->text()) !=
+            qv::Trim(qv::UpperCaseAZ(ui.txtPasswordOld->text()))) {
+            qv::ShowMessage(kOldWrong, this);
+            ui.txtPasswordOld->setText(QString());
+            ui.txtPasswordOld->setFocus();
+            return;
+        }
+        // Compared as typed: a confirmation differing only in letter case is refused.
+        if (qv::Trim(ui.txtPasswordNew->text()) != qv::Trim(ui.txtConferma->text())) {
+            qv::ShowMessage(kNotConfirmed, this);
+            ui.txtPasswordNew->setText(QString());
+            ui.txtConferma->setText(QString());
+            ui.txtPasswordNew->setFocus();
+            return;
+        }
+        // The store keeps one byte per character, and counts them in one byte: anything
+        // else would be saved as a password that no longer matches what was typed.
+        if (!qv::IsStorablePassword(ui.txtPasswordNew->text())) {
+            qv::ShowMessage(kNotStorable, this);
+            ui.txtPasswordNew->setText(QString());
+            ui.txtConferma->setText(QString());
+            ui.txtPasswordNew->setFocus();
+            return;
+        }
+        ui.lblMemory->setText(qv::Trim(qv::UpperCaseAZ(ui.txtPasswordNew->text())));
+        ui.lblMemory->setText(TCrypt::Encripta(ui.lblMemory->text()));
+        store.WriteString(section, key, qv::Trim(ui.lblMemory->text()));
+        store.UpdateFile();
+    } catch (const std::exception&) {
+        qv::ShowMessage(kFailure, this);
+        return;
+    }
+    qv::ShowMessage(kDone, this);
+    Close();
+}
 
 void TfrmCambiaPassword::cmdEsciClick() { Close(); }
 
