@@ -1,0 +1,33 @@
+#pragma once
+// The list report: the search, flagged-list and summary windows print their lines through it.
+#include "platform/report.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace qv {
+
+// Distance from one list line to the next on paper, in report units (3.39 mm).
+constexpr double kListLineHeight = 12.822;
+
+// The list report's template, fresh.
+TReport LoadListReport();
+// Puts the title and the lines (one memo line each, in the order given) into the template
+// and sizes the lines' memo and its band to them, then prepares the sheets.
+void FillListReport(TReport& report, const QString& title, const QStringList& lines);
+
+} // namespace qv
+
+// Prints a list: the print dialog first, nothing printed when it is cancelled. Shows
+// nothing of its own. Inline so that it is built with the windows that print, next to the
+// print back end.
+#include "platform/gui/reportoutput.h"
+
+inline void PrintList(QWidget* owner, const QString& title, const QStringList& lines)
+{
+    qv::TReport report = qv::LoadListReport();
+    qv::FillListReport(report, title, lines);
+    qv::PrintReport(report, owner);
+}
