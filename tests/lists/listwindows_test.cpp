@@ -204,6 +204,28 @@ TEST_F(ListWindows, DoubleClickWithNoCurrentLineClosesAndLeavesTheEditorAlone)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(ListWindows, TabVisitsEachPanelsControlsInOrder)
+{
+    const auto walk = [](std::vector<QWidget*> order) {
+        order.front()->setFocus();
+        for (size_t i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), order[i % order.size()])
+                << "after " << order[i - 1]->objectName().toStdString();
+        }
+    };
+    Use<TfrmSegnalati>([&](TfrmSegnalati* w) {
+        walk({w->ui.txtTrova, w->ui.lstRecords, w->ui.btnStampa, w->ui.btnTrova, w->ui.btnChiudi});
+    });
+    Search([&](TfrmTrovaDatabase* w) {
+        walk({w->ui.txtCampo01, w->ui.txtCampo02, w->ui.txtCampo03, w->ui.txtCampo04, w->ui.txtCampo05,
+              w->ui.txtCampo06, w->ui.txtCampo07, w->ui.txtCampo08, w->ui.txtCampo09, w->ui.txtCampo10,
+              w->ui.btnAnnulla, w->ui.btnCerca});
+        w->btnCercaClick();
+        walk({w->ui.txtTrova, w->ui.btnTrova, w->ui.lstRecords, w->ui.btnStampa, w->ui.btnChiudi});
+    });
+}
+
 // ---- find next ----
 
 TEST_F(ListWindows, FindNextWalksTheLinesThatHoldTheKey)
