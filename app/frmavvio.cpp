@@ -1,25 +1,78 @@
 #include "app/frmavvio.h"
 
+#include "app/frmguida.h"
+#include "app/frminfo.h"
+#include "app/frmsplash.h"
+#include "app/helptexts.h"
+#include "app/misc.h"
 #include "archive/frmdatabase.h"
 #include "archive/frmmenuimpostazioni.h"
 #include "lists/frmmenuriepilogo.h"
+#include "platform/appfolder.h"
 #include "platform/gui/application.h"
+#include "platform/inifile.h"
+
+#include <QPixmap>
 
 TfrmAvvio* frmAvvio = nullptr;
+
+namespace {
+
+// Scaled to the largest size that fits the box with its proportions kept; the label
+// centres it.
+void ShowFitted(QLabel* box, const QPixmap& picture)
+{
+    box->setPixmap(picture.isNull() ? picture
+                                    : picture.scaled(box->size(), Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation));
+}
+
+} // namespace
 
 TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#B8CADC")), QColor(QStringLiteral("#FFFFFF")));
+    SetHandCursor({ui.cmdImpostazioni, ui.cmdDatabase, ui.cmdClienti, ui.imgInfo, ui.imgGuida,
+                   ui.imgCopyright, ui.imgSitoWeb, ui.imgEsci});
     connect(ui.cmdImpostazioni, &QPushButton::clicked, this, &TfrmAvvio::cmdImpostazioniClick);
     connect(ui.cmdDatabase, &QPushButton::clicked, this, &TfrmAvvio::cmdDatabaseClick);
     connect(ui.cmdClienti, &QPushButton::clicked, this, &TfrmAvvio::cmdClientiClick);
+    connect(ui.imgInfo, &QPushButton::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(ui.imgCopyright, &QPushButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(ui.imgGuida, &QPushButton::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(ui.imgSitoWeb, &QPushButton::clicked, this, &TfrmAvvio::imgSitoWebClick);
     connect(ui.imgEsci, &QPushButton::clicked, this, &TfrmAvvio::imgEsciClick);
     FormCreate();
 }
 
 void TfrmAvvio::FormCreate() { qv::FormCreateDates(); }
+
+// Rereads name, subtitle and picture at every showing, so what the settings windows
+// stored shows at once. A settings file that cannot be read or written back ends the
+// handler there: the picture is then left as it was.
+void TfrmAvvio::FormShow()
+{
+    qv::RunHandler([this] {
+        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
+        ui.titNomeArchivio->setText(
+            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
+        ui.titSottotitolo->setText(ini.ReadString(QStringLiteral("Database"),
+                                                  QStringLiteral("Sottotitolo Archivio"), QString()));
+        ini.UpdateFile();
+        LoadLogo();
+    });
+}
+
+// A Logo.bmp that is missing or not a picture gives way to the built-in picture, silently.
+void TfrmAvvio::LoadLogo()
+{
+    QPixmap logo;
+    if (!logo.load(qv::AppFile(QStringLiteral("Logo.bmp"))))
+        logo = ui.imgTemp->pixmap();
+    ShowFitted(ui.imgLogo, logo);
+}
 
 void TfrmAvvio::cmdImpostazioniClick()
 {
@@ -38,6 +91,32 @@ void TfrmAvvio::cmdClientiClick()
     frmMenuRiepilogo->Show();
     Hide();
 }
+
+void TfrmAvvio::imgInfoClick()
+{
+    auto* w = new TfrmInfo(this);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    auto* w = new TfrmSplash(this);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    const qv::HelpTopic topic = qv::HelpAvvio();
+    auto* w = new TfrmGuida(this);
+    w->ui.lblTitolo->setText(topic.title);
+    w->ui.txtGuida->setPlainText(topic.Text());
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmAvvio::imgSitoWebClick() { TMisc::Open(QString::fromLatin1(kSitoWeb)); }
 
 void TfrmAvvio::imgEsciClick() { qv::Terminate(); }
 
