@@ -1,6 +1,8 @@
 #include "archive/frmmenuimpostazioni.h"
 
 #include "app/frmavvio.h"
+#include "app/frmguida.h"
+#include "app/helptexts.h"
 #include "archive/frmimpostaavvio.h"
 #include "archive/frmimpostacampi.h"
 #include "platform/text.h"
@@ -12,8 +14,10 @@ TfrmMenuImpostazioni::TfrmMenuImpostazioni(QWidget* owner) : TForm(owner)
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(QStringLiteral("#FFFFFF")));
+    SetHandCursor({ui.btnImpostaAvvio, ui.btnImpostaCampi, ui.imgGuida, ui.imgEsci});
     connect(ui.btnImpostaAvvio, &QPushButton::clicked, this, &TfrmMenuImpostazioni::btnImpostaAvvioClick);
     connect(ui.btnImpostaCampi, &QPushButton::clicked, this, &TfrmMenuImpostazioni::btnImpostaCampiClick);
+    connect(ui.imgGuida, &QPushButton::clicked, this, &TfrmMenuImpostazioni::imgGuidaClick);
     connect(ui.imgEsci, &QPushButton::clicked, this, &TfrmMenuImpostazioni::imgEsciClick);
     FormCreate();
 }
@@ -33,6 +37,17 @@ void TfrmMenuImpostazioni::btnImpostaCampiClick()
 }
 
 void TfrmMenuImpostazioni::imgEsciClick() { Close(); }
+
+// The help leaves the menu open and its destination as it was.
+void TfrmMenuImpostazioni::imgGuidaClick()
+{
+    const qv::HelpTopic topic = qv::HelpImpostazioni();
+    auto* w = new TfrmGuida(this);
+    w->ui.lblTitolo->setText(topic.title);
+    w->ui.txtGuida->setPlainText(topic.Text());
+    w->ShowModal();
+    delete w;
+}
 
 // The destination chosen before closing decides which window comes next; the next visit
 // starts again from the start window.
