@@ -1,23 +1,163 @@
 #include "archive/frmimpostaavvio.h"
 
 #include "app/frmavvio.h"
+#include "platform/appfolder.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/text.h"
+
+#include <QPixmap>
+#include <QSaveFile>
 
 TfrmImpostaAvvio* frmImpostaAvvio = nullptr;
+
+namespace {
+
+const char* const kBuiltInPicture = ":/img/avvio_immagine.jpg";
+const char* const kLogoFile = "Logo.bmp";
+const char* const kSettingsFile = "Archivio.ini";
+const char* const kSection = "Database";
+const char* const kNameKey = "Nome Archivio";
+const char* const kSubtitleKey = "Sottotitolo Archivio";
+
+// Upper-case patterns too: file names from cameras often end in .JPG.
+const char* const kPictureFilter =
+    "Immagine JPEG (*.jpg *.jpeg *.JPG *.JPEG);;Immagine Bitmap (*.bmp *.BMP)";
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
 
 TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
+
+    ui.imgTemp->setPixmap(QPixmap(S(kBuiltInPicture)));
+    QImage white(2, 2, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ui.imgBianco->setPixmap(QPixmap::fromImage(white));
+    SetLogo(ui.imgTemp->pixmap().toImage());
+
+    SetHandCursor({ui.btnSfoglia, ui.btnAnnulla, ui.btnApplica, ui.btnCancLogo, ui.btnRipristina});
+    SetHintStrip(ui.panInfo);
+    SetHint(ui.txtNomeArchivio, QStringLiteral("Inserisci il nome dell'archivio."));
+    SetHint(ui.txtSottotitolo,
+            QStringLiteral("Inserisci il sottotitolo da mostrare nella schermata di avvio."));
+    SetHint(ui.btnSfoglia, QStringLiteral("Carica l'immagine da mostrare nella schermata di avvio."));
+    SetHint(ui.btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
+    SetHint(ui.btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
+    SetHint(ui.btnCancLogo, QStringLiteral("Cancella immagine."));
+    SetHint(ui.btnRipristina, QStringLiteral("Ripristina immagine di default."));
+    ClearHintOver({this, ui.panContainer, ui.shpContainer, ui.bkgInfo01, ui.imgLogo, ui.shpPulsanti,
+                   ui.shpSfoglia, ui.shpAnnulla, ui.shpApplica});
+
+    connect(ui.btnSfoglia, &QPushButton::clicked, this, &TfrmImpostaAvvio::btnSfogliaClick);
+    connect(ui.btnCancLogo, &QPushButton::clicked, this, &TfrmImpostaAvvio::btnCancLogoClick);
+    connect(ui.btnRipristina, &QPushButton::clicked, this, &TfrmImpostaAvvio::btnRipristinaClick);
     connect(ui.btnAnnulla, &QPushButton::clicked, this, &TfrmImpostaAvvio::btnAnnullaClick);
     connect(ui.btnApplica, &QPushButton::clicked, this, &TfrmImpostaAvvio::btnApplicaClick);
     FormCreate();
 }
 
-void TfrmImpostaAvvio::FormCreate() { qv::FormCreateDates(); }
+void TfrmImpostaAvvio::FormCreate()
+{
+    qv::FormCreateDates();
+    ui.txtNomeArchivio->setMaxLength(250);
+    ui.txtSottotitolo->setMaxLength(250);
+}
+
+// Every visit starts from what is stored; whatever was not applied last time is dropped.
+void TfrmImpostaAvvio::FormShow()
+{
+    qv::RunHandler([this] {
+        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
+        ui.txtNomeArchivio->setText(ini.ReadString(S(kSection), S(kNameKey), QString()));
+        ui.txtSottotitolo->setText(ini.ReadString(S(kSection), S(kSubtitleKey), QString()));
+        ini.UpdateFile();
+        LoadLogo(qv::AppFile(S(kLogoFile)));
+        ui.txtNomeArchivio->setFocus();
+    });
+}
+
+void TfrmImpostaAvvio::FormClose() { frmAvvio->Show(); }
+
+void TfrmImpostaAvvio::SetLogo(const QImage& picture)
+{
+    m_logo = picture;
+    if (picture.isNull()) {
+        ui.imgLogo->clear();
+        return;
+    }
+    // Fitted into the box with its proportions kept; the label centres it.
+    ui.imgLogo->setPixmap(QPixmap::fromImage(
+        picture.scaled(ui.imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TfrmImpostaAvvio::LoadLogo(const QString& path)
+{
+    QImage picture;
+    if (picture.load(path))
+        SetLogo(picture);
+    else
+        SetLogo(ui.imgTemp->pixmap().toImage());
+}
+
+// Written through a temporary file, so a failed write never leaves half a picture behind.
+bool TfrmImpostaAvvio::SaveLogo() const
+{
+    QSaveFile file(qv::AppFile(S(kLogoFile)));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!m_logo.save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void TfrmImpostaAvvio::btnSfogliaClick()
+{
+    const QString path = qv::Dialogs().OpenFile(
+        this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
+        S(kPictureFilter));
+    if (path.isEmpty())
+        return;
+    LoadLogo(path);
+}
+
+void TfrmImpostaAvvio::btnCancLogoClick() { SetLogo(ui.imgBianco->pixmap().toImage()); }
+
+void TfrmImpostaAvvio::btnRipristinaClick() { SetLogo(ui.imgTemp->pixmap().toImage()); }
 
 void TfrmImpostaAvvio::btnAnnullaClick() { Close(); }
 
-void TfrmImpostaAvvio::btnApplicaClick() { Close(); }
-
-void TfrmImpostaAvvio::FormClose() { frmAvvio->Show(); }
+void TfrmImpostaAvvio::btnApplicaClick()
+{
+    const QString name = qv::Trim(ui.txtNomeArchivio->text());
+    if (name.isEmpty()) {
+        qv::MessageDlg(qv::MsgKind::Warning,
+                       QStringLiteral("Attenzione: per salvare le impostazioni è necessario "
+                                      "indicare il nome del database."),
+                       this);
+        ui.txtNomeArchivio->setFocus();
+        return;
+    }
+    bool stored = false;
+    qv::RunHandler([&] {
+        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
+        ini.WriteString(S(kSection), S(kNameKey), name);
+        ini.WriteString(S(kSection), S(kSubtitleKey), qv::Trim(ui.txtSottotitolo->text()));
+        ini.UpdateFile();
+        stored = true;
+    });
+    if (!stored)
+        return; // the settings file could not be written: stay open with the user's edits
+    // A picture that cannot be written gives way to the built-in one; the start window
+    // then falls back on it too.
+    if (!SaveLogo())
+        SetLogo(ui.imgTemp->pixmap().toImage());
+    Close();
+}
