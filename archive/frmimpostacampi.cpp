@@ -1,23 +1,138 @@
 #include "archive/frmimpostacampi.h"
 
 #include "app/frmavvio.h"
+#include "platform/appfolder.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
 
 TfrmImpostaCampi* frmImpostaCampi = nullptr;
+
+namespace {
+
+const char* const kSettingsFile = "Archivio.ini";
+// Every reader asks for "Nome Campi"; the titles are written as "Nome campi". Section names
+// match without regard to case, so an existing section keeps the name it was written with.
+const char* const kReadSection = "Nome Campi";
+const char* const kWriteSection = "Nome campi";
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QString KeyOf(int n) { return QStringLiteral("Campo ") + Two(n); }
+
+} // namespace
 
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
-    connect(ui.btnAnnulla, &QPushButton::clicked, this, &TfrmImpostaCampi::btnAnnullaClick);
+
+    for (int n = 1; n <= kFields; ++n) {
+        m_box[n - 1] = findChild<QLineEdit*>(QStringLiteral("txtCampo") + Two(n));
+        m_title[n - 1] = findChild<QLabel*>(QStringLiteral("titCampo") + Two(n));
+        m_frame[n - 1] = findChild<QFrame*>(QStringLiteral("effCampo") + Two(n));
+        Q_ASSERT(m_box[n - 1] && m_title[n - 1] && m_frame[n - 1]);
+        Watch(m_box[n - 1]);
+    }
+
+    SetHandCursor({ui.btnAnnulla, ui.btnApplica});
+    SetHintStrip(ui.panInfo);
+    SetHint(ui.btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
+    SetHint(ui.btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
+    ClearHintOver({this, ui.panContainer, ui.shpContainer, ui.bkgInfo01, ui.bkgTitolo,
+                   ui.titNomeArchivio, ui.shpSezione01, ui.bkgInfo02, ui.bkgInfo03, ui.shpAnnulla,
+                   ui.shpApplica});
+
     connect(ui.btnApplica, &QPushButton::clicked, this, &TfrmImpostaCampi::btnApplicaClick);
+    connect(ui.btnAnnulla, &QPushButton::clicked, this, &TfrmImpostaCampi::btnAnnullaClick);
     FormCreate();
 }
 
-void TfrmImpostaCampi::FormCreate() { qv::FormCreateDates(); }
+void TfrmImpostaCampi::FormCreate()
+{
+    qv::FormCreateDates();
+    for (QLineEdit* box : m_box)
+        box->setMaxLength(250);
+}
 
-void TfrmImpostaCampi::btnAnnullaClick() { Close(); }
+int TfrmImpostaCampi::FieldOf(const QWidget* control) const
+{
+    for (int n = 1; n <= kFields; ++n)
+        if (m_box[n - 1] == control)
+            return n;
+    return 0;
+}
 
-void TfrmImpostaCampi::btnApplicaClick() { Close(); }
+// Every visit starts from the stored titles; what was typed and not applied is dropped.
+void TfrmImpostaCampi::FormShow()
+{
+    qv::RunHandler([this] {
+        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
+        ui.titNomeArchivio->setText(
+            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
+        for (int n = 1; n <= kFields; ++n)
+            Title(n)->setText(ini.ReadString(S(kReadSection), KeyOf(n), QString()));
+        for (int n = 1; n <= kFields; ++n)
+            Box(n)->setText(ini.ReadString(S(kReadSection), KeyOf(n), QString()));
+        ini.UpdateFile();
+        Box(1)->setFocus();
+    });
+}
 
 void TfrmImpostaCampi::FormClose() { frmAvvio->Show(); }
+
+void TfrmImpostaCampi::Enter(QWidget* control)
+{
+    if (const int n = FieldOf(control))
+        Frame(n)->show();
+}
+
+void TfrmImpostaCampi::Exit(QWidget* control)
+{
+    if (const int n = FieldOf(control))
+        Frame(n)->hide();
+}
+
+// Return walks the boxes in a ring, 20 back to 1; it never submits the window.
+bool TfrmImpostaCampi::KeyDown(QWidget* control, QKeyEvent* e)
+{
+    const int n = FieldOf(control);
+    if (n == 0 || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter))
+        return false;
+    Box(n % kFields + 1)->setFocus();
+    return true;
+}
+
+// The label above a box previews the title as the record editor will show it.
+void TfrmImpostaCampi::KeyUp(QWidget* control, QKeyEvent*)
+{
+    if (const int n = FieldOf(control))
+        Title(n)->setText(qv::Trim(Box(n)->text()));
+}
+
+void TfrmImpostaCampi::btnApplicaClick()
+{
+    if (qv::Trim(Box(1)->text()).isEmpty()) {
+        qv::MessageDlg(qv::MsgKind::Warning,
+                       QStringLiteral("Attenzione: per salvare le impostazioni è necessario "
+                                      "compilare il primo campo del database."),
+                       this);
+        Box(1)->setFocus();
+        return;
+    }
+    qv::RunHandler([this] {
+        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
+        for (int n = 1; n <= kFields; ++n)
+            ini.WriteString(S(kWriteSection), KeyOf(n), qv::Trim(Box(n)->text()));
+        ini.UpdateFile();
+        Close();
+    });
+}
+
+void TfrmImpostaCampi::btnAnnullaClick() { Close(); }

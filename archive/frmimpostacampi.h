@@ -2,18 +2,42 @@
 #include "platform/gui/form.h"
 #include "ui_frmimpostacampi.h"
 
+#include <array>
+
+// The field-titles settings: the titles of the twenty text fields of a record.
 class TfrmImpostaCampi : public qv::TForm {
     Q_OBJECT
 public:
+    static constexpr int kFields = 20;
+
     explicit TfrmImpostaCampi(QWidget* owner = nullptr);
     Ui::TfrmImpostaCampi ui;
 
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    // Box, title label and focus frame of field n (1 to 20).
+    QLineEdit* Box(int n) const { return m_box[n - 1]; }
+    QLabel* Title(int n) const { return m_title[n - 1]; }
+    QFrame* Frame(int n) const { return m_frame[n - 1]; }
+
 protected:
     void FormCreate();
+    void FormShow() override;
     void FormClose() override;
+    // The twenty boxes share one handler each for enter, exit, key down and key up.
+    void Enter(QWidget* control) override;
+    void Exit(QWidget* control) override;
+    bool KeyDown(QWidget* control, QKeyEvent* e) override;
+    void KeyUp(QWidget* control, QKeyEvent* e) override;
+
 private:
-    void btnAnnullaClick();
-    void btnApplicaClick();
+    // 1 to 20 for one of the twenty boxes, 0 for anything else.
+    int FieldOf(const QWidget* control) const;
+
+    std::array<QLineEdit*, kFields> m_box{};
+    std::array<QLabel*, kFields> m_title{};
+    std::array<QFrame*, kFields> m_frame{};
 };
 
 extern TfrmImpostaCampi* frmImpostaCampi;
