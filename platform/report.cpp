@@ -404,7 +404,7 @@ public:
         return v.toArray();
     }
 
-    QJsonObject Object(const QJsonValue& v, const QString& context) const
+    QJsonObject AsObject(const QJsonValue& v, const QString& context) const
     {
         if (!v.isObject())
             Fail(QStringLiteral("%1 non è un oggetto").arg(context));
@@ -460,7 +460,7 @@ public:
         r.SetText(String(o, "text", QString()));
         r.fill = Colour(o, "fill", 0);
         if (o.contains(QLatin1String("font")))
-            r.font = Font(Object(o.value(QLatin1String("font")), QStringLiteral("font")));
+            r.font = Font(AsObject(o.value(QLatin1String("font")), QStringLiteral("font")));
         r.hAlign = Choice(o, "hAlign", HAlign::Left,
                           {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
         r.vAlign = Choice(o, "vAlign", VAlign::Top,
@@ -482,7 +482,7 @@ public:
     {
         std::vector<ReportObject> objects;
         for (const QJsonValue& v : Array(o, "objects"))
-            objects.push_back(Object(Object(v, QStringLiteral("un oggetto")), styles));
+            objects.push_back(Object(AsObject(v, QStringLiteral("un oggetto")), styles));
         return objects;
     }
 
@@ -538,7 +538,7 @@ public:
         if (p.printable && (p.PrintableWidth() <= 0 || p.PrintableHeight() <= 0))
             Fail(QStringLiteral("la pagina %1 non ha spazio stampabile").arg(p.name));
         for (const QJsonValue& v : Array(o, "bands"))
-            p.bands.push_back(Band(Object(v, QStringLiteral("una banda")), styles));
+            p.bands.push_back(Band(AsObject(v, QStringLiteral("una banda")), styles));
         p.objects = Objects(o, styles);
         return p;
     }
@@ -566,7 +566,7 @@ TReport ParseReport(const QByteArray& text)
     Reader named(r.name);
     r.author = named.String(root, "author", QString());
     if (root.contains(QLatin1String("preview"))) {
-        const QJsonObject p = named.Object(root.value(QLatin1String("preview")), QStringLiteral("preview"));
+        const QJsonObject p = named.AsObject(root.value(QLatin1String("preview")), QStringLiteral("preview"));
         named.Keys(p, {"zoom", "buttons", "allowEdit"}, QStringLiteral("preview"));
         r.preview.zoom = named.Number(p, "zoom", 1.0);
         r.preview.allowEdit = named.Bool(p, "allowEdit", false);
@@ -575,9 +575,9 @@ TReport ParseReport(const QByteArray& text)
     }
     QJsonObject styles;
     if (root.contains(QLatin1String("styles")))
-        styles = named.Object(root.value(QLatin1String("styles")), QStringLiteral("styles"));
+        styles = named.AsObject(root.value(QLatin1String("styles")), QStringLiteral("styles"));
     for (const QJsonValue& v : named.Array(root, "pages"))
-        r.pages.push_back(named.Page(named.Object(v, QStringLiteral("una pagina")), styles));
+        r.pages.push_back(named.Page(named.AsObject(v, QStringLiteral("una pagina")), styles));
     return r;
 }
 

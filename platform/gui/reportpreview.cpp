@@ -30,15 +30,15 @@ constexpr ZoomChoice kZooms[] = {
     {"Larghezza pagina", 0}, {"Pagina intera", -1},
 };
 
-// The desktop theme's icon when there is one, else the style's own.
+// The desktop theme's icon when there is one, else the given picture or the style's own.
 QToolButton* Button(QWidget* parent, const QString& name, const QString& text, QStyle::StandardPixmap icon,
-                    const char* themeIcon = nullptr)
+                    const char* themeIcon = nullptr, const char* picture = nullptr)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(text);
-    const QIcon fallback = parent->style()->standardIcon(icon);
+    const QIcon fallback = picture ? QIcon(QString::fromLatin1(picture)) : parent->style()->standardIcon(icon);
     b->setIcon(themeIcon ? QIcon::fromTheme(QString::fromLatin1(themeIcon), fallback) : fallback);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
@@ -62,7 +62,7 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     barLayout->setContentsMargins(6, 4, 6, 4);
 
     auto* print = Button(bar, QStringLiteral("Print"), QStringLiteral("Stampa"), QStyle::SP_DialogSaveButton,
-                         "document-print");
+                         "document-print", ":/img/stampa_icona.png");
     connect(print, &QToolButton::clicked, this, [this] { PrintReport(m_report, this); });
     barLayout->addWidget(print);
 

@@ -9,6 +9,7 @@
 #include "tests/support/fakes.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -322,6 +323,29 @@ TEST_F(RecordWindows, EachRunFillsTheReportAnew)
     EXPECT_EQ(second[1].value, "");
     EXPECT_EQ(second[20].value, "");
     EXPECT_EQ(second[23].value, "No");
+}
+
+TEST_F(RecordWindows, ATemplateWithoutAnObjectReportsItAndPrintsNothing)
+{
+    PutOnEditor(Titles(), Values(), false);
+    auto* w = new TfrmStampaDatabase(frmDatabase);
+    auto& objects = w->repScheda.Page("Page1").objects;
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const ReportObject& o) { return o.name == "txtCalce"; }),
+                  objects.end());
+    bool openAfterError = false;
+    WhenModalIs<TfrmStampaDatabase>([&](TfrmStampaDatabase* m) {
+        m->ui.btnStampa->click();
+        openAfterError = m->isVisible();
+        m->ui.btnAnnulla->click();
+    });
+    w->ShowModal();
+    delete w;
+    EXPECT_TRUE(openAfterError);
+    EXPECT_TRUE(output.printed.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, MsgKind::Plain);
+    EXPECT_TRUE(dialogs.shown[0].text.contains("txtCalce"));
 }
 
 TEST_F(RecordWindows, TheRealPreviewShowsItsButtonsAndClosingItClosesThePreviewWindow)
