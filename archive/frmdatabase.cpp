@@ -1,20 +1,256 @@
 #include "archive/frmdatabase.h"
 
 #include "app/frmavvio.h"
+#include "app/frmguida.h"
+#include "app/helptexts.h"
+#include "archive/archive.h"
+#include "archive/frmallegacartella.h"
+#include "archive/frmcalendario.h"
 #include "archive/scheda.h"
+#include "lists/frmsegnalati.h"
+#include "lists/frmtrovadatabase.h"
+#include "platform/appfolder.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/text.h"
+#include "reports/frmanteprimaprev.h"
+#include "reports/frmexpdatabase.h"
+#include "reports/frmstampadatabase.h"
+
+#include <QKeyEvent>
 
 TfrmDatabase* frmDatabase = nullptr;
+
+namespace {
+
+const QString kAccessFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+    "programma.");
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kCallerTag = QStringLiteral("database");
+
+// The editor's handle and record buffer serve Save and browsing and outlive the window:
+// the bytes after each field's text keep what the buffer last held.
+qv::ArchiveFile& Archive()
+{
+    static qv::ArchiveFile archive;
+    return archive;
+}
+
+void Information(const QString& text, QWidget* parent)
+{
+    qv::MessageDlg(qv::MsgKind::Information, text, parent);
+}
+
+} // namespace
 
 TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
+
+    QLineEdit* const edits[] = {
+        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
+        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
+        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
+        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20,
+        ui.txtCodice,  ui.txtData,    ui.txtNote};
+    QWidget* const frames[] = {
+        ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05,
+        ui.effCampo06, ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10,
+        ui.effCampo11, ui.effCampo12, ui.effCampo13, ui.effCampo14, ui.effCampo15,
+        ui.effCampo16, ui.effCampo17, ui.effCampo18, ui.effCampo19, ui.effCampo20,
+        ui.effCodice,  ui.effData,    ui.effNote};
+    for (int i = 0; i < 23; ++i) {
+        m_frames.insert(edits[i], frames[i]);
+        Watch(edits[i]);
+    }
+    // Return walks the fields in order, skipping the check box, and the note wraps round to
+    // the first field. The date box has keys of its own.
+    for (int i = 0; i < 21; ++i)
+        m_returnNext.insert(edits[i], edits[i + 1]);
+    m_returnNext.insert(ui.txtNote, ui.txtCampo01);
+
+    SetHandCursor({ui.cmdNuovo, ui.cmdDuplica, ui.cmdSalva, ui.cmdTrova, ui.cmdFile,
+                   ui.cmdAnteprima, ui.cmdStampa, ui.cmdSegnalati, ui.cmdPrimo, ui.cmdIndietro,
+                   ui.cmdAvanti, ui.cmdUltimo, ui.cmdEsporta, ui.cmdGuida, ui.cmdEsci});
+
+    SetHintStrip(ui.panInfo);
+    const struct {
+        QWidget* control;
+        const char* hint;
+    } hints[] = {
+        {ui.cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {ui.cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda "
+                        "duplicando i dati correnti."},
+        {ui.cmdSalva, "Salva la scheda corrente in archivio."},
+        {ui.cmdTrova, "Trova una scheda in archivio."},
+        {ui.cmdFile, "Allega file alla scheda corrente."},
+        {ui.cmdAnteprima, "Visualizza l'anteprima di stampa."},
+        {ui.cmdStampa, "Stampa la scheda corrente."},
+        {ui.cmdSegnalati, "Visualizza il riepilogo dei record segnalati."},
+        {ui.cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {ui.cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {ui.cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {ui.cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {ui.cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {ui.cmdGuida, "Visualizza la guida in linea."},
+        {ui.cmdEsci, "Esci dalla schermata di lavoro corrente."},
+        {ui.chkSegnala, "Aggiungi la scheda corrente all'elenco dei record segnalati."},
+        {ui.txtData, "Premi un tasto qualsiasi per importare una data dal calendario."},
+    };
+    for (const auto& h : hints)
+        SetHint(h.control, QString::fromUtf8(h.hint));
+    // The background clears the strip; the edits, titles, pictures, the strip itself and
+    // the position leave it as it is.
+    // The check box follows the pointer for its own hover look and lets the moves it does not
+    // use go on to the panel, which would clear its hint at once.
+    ui.chkSegnala->setAttribute(Qt::WA_NoMousePropagation);
+    ClearHintOver({this, ui.panContainer, ui.shpGruppo01, ui.shpGruppo02, ui.shpGruppo03,
+                   ui.shpGruppo04, ui.shpGruppo05, ui.shpGruppo06, ui.shpGruppo07,
+                   ui.shpGruppo08, ui.shpGruppo09, ui.shpSezione01, ui.shpSezione02,
+                   ui.shpTitolo, ui.titNomeArchivio});
+
+    connect(ui.cmdNuovo, &QPushButton::clicked, this, &TfrmDatabase::cmdNuovoClick);
+    connect(ui.cmdDuplica, &QPushButton::clicked, this, &TfrmDatabase::cmdDuplicaClick);
+    connect(ui.cmdSalva, &QPushButton::clicked, this, &TfrmDatabase::cmdSalvaClick);
+    connect(ui.cmdTrova, &QPushButton::clicked, this, &TfrmDatabase::cmdTrovaClick);
+    connect(ui.cmdFile, &QPushButton::clicked, this, &TfrmDatabase::cmdFileClick);
+    connect(ui.cmdAnteprima, &QPushButton::clicked, this, &TfrmDatabase::cmdAnteprimaClick);
+    connect(ui.cmdStampa, &QPushButton::clicked, this, &TfrmDatabase::cmdStampaClick);
+    connect(ui.cmdSegnalati, &QPushButton::clicked, this, &TfrmDatabase::cmdSegnalatiClick);
+    connect(ui.cmdPrimo, &QPushButton::clicked, this, &TfrmDatabase::cmdPrimoClick);
+    connect(ui.cmdIndietro, &QPushButton::clicked, this, &TfrmDatabase::cmdIndietroClick);
+    connect(ui.cmdAvanti, &QPushButton::clicked, this, &TfrmDatabase::cmdAvantiClick);
+    connect(ui.cmdUltimo, &QPushButton::clicked, this, &TfrmDatabase::cmdUltimoClick);
+    connect(ui.cmdEsporta, &QPushButton::clicked, this, &TfrmDatabase::cmdEsportaClick);
+    connect(ui.cmdGuida, &QPushButton::clicked, this, &TfrmDatabase::cmdGuidaClick);
     connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmDatabase::cmdEsciClick);
     FormCreate();
 }
 
-void TfrmDatabase::FormCreate() { qv::FormCreateDates(); }
+void TfrmDatabase::FormCreate()
+{
+    qv::FormCreateDates();
+    // The boxes hold no more than their record fields.
+    QLineEdit* const fields[] = {
+        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
+        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
+        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
+        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
+    for (int i = 0; i < 20; ++i)
+        fields[i]->setMaxLength(i < 12 ? 50 : 250);
+    ui.txtCodice->setMaxLength(50);
+    ui.txtData->setMaxLength(10);
+    ui.txtNote->setMaxLength(250);
+}
+
+void TfrmDatabase::FormShow()
+{
+    // A settings file that cannot be read or written back stops here, before the screen is
+    // reset, and reaches the default error report.
+    qv::RunHandler([this] {
+        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
+        ui.titNomeArchivio->setText(
+            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
+        QLabel* const titles[] = {
+            ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
+            ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10,
+            ui.titCampo11, ui.titCampo12, ui.titCampo13, ui.titCampo14, ui.titCampo15,
+            ui.titCampo16, ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
+        for (int i = 0; i < 20; ++i)
+            titles[i]->setText(ini.ReadString(QStringLiteral("Nome Campi"),
+                                              QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                              QString()));
+        ini.UpdateFile();
+        NewRecord();
+    });
+}
+
+// The new-record state: no question about what the screen held.
+void TfrmDatabase::NewRecord()
+{
+    for (QWidget* edit : m_frames.keys())
+        static_cast<QLineEdit*>(edit)->clear();
+    ui.chkSegnala->setChecked(false);
+    for (QLabel* l : {ui.lblFile01, ui.lblFile02, ui.lblFile03, ui.lblDesc01, ui.lblDesc02,
+                      ui.lblDesc03, ui.lblPosizione})
+        l->clear();
+    ui.txtCampo01->setFocus();
+}
+
+void TfrmDatabase::cmdNuovoClick() { NewRecord(); }
+
+void TfrmDatabase::FillRecord(qv::TScheda& record) const
+{
+    using F = qv::TScheda::FieldId;
+    QLineEdit* const fields[] = {
+        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
+        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
+        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
+        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
+    for (int i = 0; i < 20; ++i)
+        record.SetField(qv::TScheda::Campo(i + 1), fields[i]->text());
+    record.SetField(F::Codice, ui.txtCodice->text());
+    record.SetField(F::Data, ui.txtData->text());
+    record.SetField(F::Note, ui.txtNote->text());
+    record.SetSegnala(ui.chkSegnala->isChecked());
+    record.SetField(F::File01, ui.lblFile01->text());
+    record.SetField(F::File02, ui.lblFile02->text());
+    record.SetField(F::File03, ui.lblFile03->text());
+    record.SetField(F::Desc01, ui.lblDesc01->text());
+    record.SetField(F::Desc02, ui.lblDesc02->text());
+    record.SetField(F::Desc03, ui.lblDesc03->text());
+}
+
+void TfrmDatabase::cmdSalvaClick()
+{
+    const struct {
+        QLineEdit* edit;
+        const char* warning;
+    } required[] = {
+        {ui.txtCampo01, "Attenzione: per salvare la scheda è necessario compilare il primo campo "
+                        "del database."},
+        {ui.txtCodice, "Attenzione: per salvare la scheda è necessario compilare il campo Codice."},
+        {ui.txtData, "Attenzione: per salvare la scheda è necessario compilare il campo Data."},
+    };
+    for (const auto& r : required) {
+        if (qv::Trim(r.edit->text()).isEmpty()) {
+            qv::MessageDlg(qv::MsgKind::Warning, QString::fromUtf8(r.warning), this);
+            r.edit->setFocus();
+            return;
+        }
+    }
+
+    // An empty position is a new record, appended; a number names the record to overwrite.
+    const QString position = qv::Trim(ui.lblPosizione->text());
+    qint64 stored = 0;
+    try {
+        stored = Archive().Session([&](qv::ArchiveFile& a) {
+            if (position.isEmpty()) {
+                FillRecord(a.Record());
+                return a.WriteAtEnd();
+            }
+            const qint64 n = qv::PositionNumber(position);
+            FillRecord(a.Record());
+            return a.WriteAt(n);
+        });
+    } catch (const std::exception&) {
+        // The screen and the position stay as they were, so a failed new record is still
+        // appended by the next Save.
+        qv::MessageDlg(qv::MsgKind::Error, kAccessFailure, this);
+        return;
+    }
+    ui.lblPosizione->setText(QString::number(stored));
+    Information(position.isEmpty()
+                    ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+                    : QStringLiteral("Le modifiche apportate alla scheda corrente sono state "
+                                     "salvate in archivio."),
+                this);
+}
 
 void TfrmDatabase::cmdEsciClick() { Close(); }
 
@@ -46,4 +282,186 @@ void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number)
     ui.lblDesc02->setText(record.Field(F::Desc02));
     ui.lblDesc03->setText(record.Field(F::Desc03));
     ui.lblPosizione->setText(QString::number(number));
+}
+
+// Each button opens the archive, reads at most the one record it shows and closes it again.
+void TfrmDatabase::Browse(qv::BrowseStep step)
+{
+    using K = qv::BrowseOutcome::Kind;
+    const QString position = qv::Trim(ui.lblPosizione->text());
+    qv::BrowseOutcome outcome;
+    try {
+        outcome = Archive().Session([&](qv::ArchiveFile& a) {
+            qv::BrowseOutcome o = qv::Browse(step, position, a.RecordCount());
+            if (o.kind == K::Show)
+                o.number = a.ReadAt(o.number);
+            return o;
+        });
+    } catch (const std::exception&) {
+        // Nothing on screen has changed yet.
+        qv::MessageDlg(qv::MsgKind::Error, kAccessFailure, this);
+        return;
+    }
+    switch (outcome.kind) {
+    case K::Show:
+        ShowRecord(Archive().Record(), outcome.number);
+        break;
+    case K::Empty:
+        if (outcome.clearPosition)
+            ui.lblPosizione->clear();
+        Information(kEmptyArchive, this);
+        break;
+    case K::Silent:
+        break;
+    }
+}
+
+void TfrmDatabase::cmdPrimoClick() { Browse(qv::BrowseStep::First); }
+void TfrmDatabase::cmdIndietroClick() { Browse(qv::BrowseStep::Previous); }
+void TfrmDatabase::cmdAvantiClick() { Browse(qv::BrowseStep::Next); }
+void TfrmDatabase::cmdUltimoClick() { Browse(qv::BrowseStep::Last); }
+
+void TfrmDatabase::cmdDuplicaClick()
+{
+    if (qv::Trim(ui.lblPosizione->text()).isEmpty()) {
+        qv::MessageDlg(qv::MsgKind::Warning,
+                       QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                      "soltanto dopo che questa è stata inserita in archivio."),
+                       this);
+        return;
+    }
+    // The texts and the flag stay; the copy starts without attachments and as a new record,
+    // so the next Save appends it.
+    for (QLabel* l : {ui.lblFile01, ui.lblFile02, ui.lblFile03, ui.lblDesc01, ui.lblDesc02,
+                      ui.lblDesc03, ui.lblPosizione})
+        l->clear();
+    try {
+        Archive().Session([this](qv::ArchiveFile&) { ui.txtCampo01->setFocus(); });
+    } catch (const std::exception&) {
+        qv::MessageDlg(qv::MsgKind::Error, kAccessFailure, this);
+        return;
+    }
+    Information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                               "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda "
+                               "in archivio."),
+                this);
+}
+
+// The windows opened from the editor: created for one use with the editor as owner, handed
+// what they need, shown modally and freed. Whatever they write into the editor stays.
+
+void TfrmDatabase::cmdTrovaClick()
+{
+    auto* w = new TfrmTrovaDatabase(this);
+    w->ui.lblMemory->setText(kCallerTag);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmDatabase::cmdFileClick()
+{
+    auto* w = new TfrmAllegaCartella(this);
+    w->ui.lblMemory->setText(kCallerTag);
+    w->ui.txtFile01->setText(qv::Trim(ui.lblFile01->text()));
+    w->ui.txtDesc01->setText(qv::Trim(ui.lblDesc01->text()));
+    w->ui.txtFile02->setText(qv::Trim(ui.lblFile02->text()));
+    w->ui.txtDesc02->setText(qv::Trim(ui.lblDesc02->text()));
+    w->ui.txtFile03->setText(qv::Trim(ui.lblFile03->text()));
+    w->ui.txtDesc03->setText(qv::Trim(ui.lblDesc03->text()));
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmDatabase::cmdSegnalatiClick()
+{
+    auto* w = new TfrmSegnalati(this);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmDatabase::cmdStampaClick()
+{
+    auto* w = new TfrmStampaDatabase(this);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmDatabase::cmdAnteprimaClick()
+{
+    auto* w = new TfrmAnteprimaPrev(this);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmDatabase::cmdEsportaClick()
+{
+    auto* w = new TfrmExpDatabase(this);
+    w->ShowModal();
+    delete w;
+}
+
+void TfrmDatabase::cmdGuidaClick()
+{
+    const qv::HelpTopic topic = qv::HelpDatabase();
+    auto* w = new TfrmGuida(this);
+    w->ui.lblTitolo->setText(topic.title);
+    w->ui.txtGuida->setPlainText(topic.Text());
+    w->ShowModal();
+    delete w;
+}
+
+// The date is never typed: Backspace and Delete empty the box, any other key brings up the
+// date picker (Return too, so Return does not lead on to the note).
+bool TfrmDatabase::txtDataKeyDown(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        ui.txtData->clear();
+        return true;
+    // Moving on with Tab, and a modifier pressed on its own, are not requests for a date.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return false;
+    default:
+        break;
+    }
+    auto* w = new TfrmCalendario(this);
+    w->ui.lblMemory->setText(kCallerTag);
+    w->ShowModal();
+    delete w;
+    return true;
+}
+
+bool TfrmDatabase::KeyDown(QWidget* control, QKeyEvent* e)
+{
+    if (control == ui.txtData)
+        return txtDataKeyDown(e);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (QWidget* next = m_returnNext.value(control))
+            next->setFocus();
+    }
+    // The key itself goes on to the edit.
+    return false;
+}
+
+void TfrmDatabase::Enter(QWidget* control)
+{
+    if (QWidget* frame = m_frames.value(control))
+        frame->show();
+}
+
+void TfrmDatabase::Exit(QWidget* control)
+{
+    if (QWidget* frame = m_frames.value(control))
+        frame->hide();
 }

@@ -1,13 +1,17 @@
 #pragma once
+#include "archive/browse.h"
 #include "platform/gui/form.h"
 #include "ui_frmdatabase.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 namespace qv {
 class TScheda;
 }
 
+// The record editor: one record of the archive at a time under the user's field titles.
+// Its controls are the record on screen for every window it opens.
 class TfrmDatabase : public qv::TForm {
     Q_OBJECT
 public:
@@ -17,11 +21,40 @@ public:
     // Puts a record read from the archive on screen, with its 1-based number.
     void ShowRecord(const qv::TScheda& record, qint64 number);
 
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdSegnalatiClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
 protected:
     void FormCreate();
+    void FormShow() override;
     void FormClose() override;
+    // Focus frames of the 23 edits.
+    void Enter(QWidget* control) override;
+    void Exit(QWidget* control) override;
+    // The Return chain, and the date box's own keys.
+    bool KeyDown(QWidget* control, QKeyEvent* e) override;
+
 private:
-    void cmdEsciClick();
+    bool txtDataKeyDown(QKeyEvent* e);
+    void NewRecord();
+    void Browse(qv::BrowseStep step);
+    void FillRecord(qv::TScheda& record) const;
+
+    QHash<QWidget*, QWidget*> m_frames;     // edit -> its focus frame
+    QHash<QWidget*, QWidget*> m_returnNext; // edit -> where Return takes the focus
 };
 
 extern TfrmDatabase* frmDatabase;
