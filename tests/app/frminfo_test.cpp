@@ -107,4 +107,19 @@ TEST_F(InfoWindows, ChiudiEndsTheModalShowing)
     }
 }
 
+// The button and the mail link lie below the panel, which stays at its margin instead of
+// being centred over them.
+TEST_F(InfoWindows, InformationPanelKeepsItsPlaceAboveTheButton)
+{
+    TfrmInfo info;
+    info.Show();
+    EXPECT_EQ(info.size(), QSize(473, 579));
+    EXPECT_EQ(info.ui.panContainer->geometry(), QRect(15, 15, 442, 490));
+    const QRect picture(info.ui.imgWarning->mapTo(&info, QPoint(0, 0)), info.ui.imgWarning->size());
+    EXPECT_EQ(picture, QRect(23, 245, 425, 249));
+    EXPECT_FALSE(picture.intersects(info.ui.btnChiudi->geometry()));
+    EXPECT_FALSE(picture.intersects(info.ui.lnkWeb->geometry()));
+    info.Close();
+}
+
 } // namespace
