@@ -2,6 +2,8 @@
 
 #include "archive/frmdatabase.h"
 #include "lists/recordline.h"
+#include "platform/gui/application.h"
+#include "reports/listreport.h"
 
 TfrmSegnalati* frmSegnalati = nullptr;
 
@@ -67,7 +69,10 @@ void TfrmSegnalati::btnTrovaClick() { m_panel->btnTrovaClick(); }
 
 void TfrmSegnalati::btnStampaClick()
 {
-    // Printed through the list report with the title "Riepilogo record segnalati".
+    // The lines print as the list shows them; the print dialog may cancel it.
+    qv::RunHandler([this] {
+        PrintList(this, QStringLiteral("Riepilogo record segnalati"), m_panel->Model().Lines());
+    });
 }
 
 void TfrmSegnalati::lstRecordsDblClick()

@@ -7,6 +7,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/text.h"
+#include "reports/listreport.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -164,7 +165,10 @@ void TfrmTrovaDatabase::btnTrovaClick() { m_panel->btnTrovaClick(); }
 
 void TfrmTrovaDatabase::btnStampaClick()
 {
-    // Printed through the list report with the title "Riepilogo Schede"; see PrintList.
+    // The lines print as the list shows them; the print dialog may cancel it.
+    qv::RunHandler([this] {
+        PrintList(this, QStringLiteral("Riepilogo Schede"), m_panel->Model().Lines());
+    });
 }
 
 void TfrmTrovaDatabase::lstRecordsDblClick()

@@ -3,6 +3,7 @@
 #include "lists/frmsegnalati.h"
 #include "lists/frmtrovadatabase.h"
 #include "lists/recordline.h"
+#include "tests/reports/reportfakes.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>
@@ -224,6 +225,36 @@ TEST_F(ListWindows, TabVisitsEachPanelsControlsInOrder)
         w->btnCercaClick();
         walk({w->ui.txtTrova, w->ui.btnTrova, w->ui.lstRecords, w->ui.btnStampa, w->ui.btnChiudi});
     });
+}
+
+TEST_F(ListWindows, StampaPrintsTheListAsShownUnderEachWindowsTitle)
+{
+    Write({{"Zeta", "", "", "Sì"}, {"Alfa", "", "", "Sì"}, {"Beta", "", "", "No"}});
+    FakeReportOutput output;
+    const auto printed = [&output](size_t i) {
+        QStringList lines;
+        for (const qv::PreparedPage& p : output.printed.at(i))
+            if (const qv::ReportObject* memo = p.Find("txtRiepilogo"))
+                lines += memo->lines;
+        return std::make_pair(output.printed.at(i).at(0).Find("txtTitolo")->Text(), lines);
+    };
+
+    Use<TfrmSegnalati>([&](TfrmSegnalati* w) {
+        w->ui.btnStampa->click();
+        EXPECT_TRUE(w->isVisible());
+        const auto [title, lines] = printed(0);
+        EXPECT_EQ(title, "Riepilogo record segnalati");
+        EXPECT_EQ(lines, w->Panel().Model().Lines());
+        EXPECT_EQ(Field1Column(w->Panel()), (QStringList{"Alfa", "Zeta"}));
+    });
+    Search([&](TfrmTrovaDatabase* w) {
+        w->ui.txtCampo01->setText("nessuno");
+        w->btnCercaClick();
+        w->ui.btnStampa->click(); // an empty list prints too
+        EXPECT_EQ(printed(1), std::make_pair(QString("Riepilogo Schede"), QStringList{}));
+    });
+    ASSERT_EQ(output.printed.size(), 2u);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // ---- find next ----
