@@ -282,6 +282,11 @@ void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number)
     ui.lblDesc02->setText(record.Field(F::Desc02));
     ui.lblDesc03->setText(record.Field(F::Desc03));
     ui.lblPosizione->setText(QString::number(number));
+    // A long text is read from its start, not from where setting it left the cursor.
+    for (QLineEdit* edit : texts)
+        edit->setCursorPosition(0);
+    for (QLineEdit* edit : {ui.txtCodice, ui.txtData, ui.txtNote})
+        edit->setCursorPosition(0);
 }
 
 // Each button opens the archive, reads at most the one record it shows and closes it again.

@@ -134,6 +134,9 @@ TEST_F(Browsing, ARecordComesOnScreenWholeAndTrimmed)
     EXPECT_EQ(ui().lblDesc02->text(), QStringLiteral("secondo"));
     EXPECT_EQ(ui().lblDesc03->text(), QStringLiteral("terzo"));
     EXPECT_EQ(ui().lblPosizione->text(), QStringLiteral("1"));
+    // Shown from the start of each text.
+    for (const QLineEdit* e : edits)
+        EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
 }
 
 TEST_F(Browsing, OnlySiAndNoDecideTheCheckBox)
