@@ -1,8 +1,15 @@
-# Quorvane: `make run` builds and starts the program, `make test` builds and runs every test.
+# Quorvane
+#   make run    installs what is missing, builds, lays out the program folder and starts it
+#   make test   installs what is missing, builds and runs every test: the unit and window
+#               tests, the same tests under AddressSanitizer and UBSan, and the fuzz targets
+#   make unit   only the unit and window tests (the quick loop while developing)
+#   make bench  builds the benchmarks and runs them
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run unit sanitize fuzz test bench clean
 
 setup:
 	@sh scripts/setup.sh
@@ -16,8 +23,24 @@ build: setup $(BUILD)/build.ninja
 run: build
 	cd $(BUILD)/Quorvane && ./Quorvane
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+unit: build
+	cd $(BUILD) && $(CTEST)
+
+# intercept_tls_get_addr=0: the leak checker otherwise trips over the dynamic TLS of the
+# libraries Qt loads at run time and aborts before it reports anything.
+sanitize: setup
+	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST)
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	sh scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+test: unit sanitize fuzz
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

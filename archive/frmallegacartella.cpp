@@ -93,16 +93,17 @@ void TfrmAllegaCartella::btnAnnullaClick() { Close(); }
 bool TfrmAllegaCartella::eventFilter(QObject* watched, QEvent* e)
 {
     // The erasers are pictures: a left click on one is released over it.
-    using Handler = void (TfrmAllegaCartella::*)();
-    static constexpr Handler clears[] = {&TfrmAllegaCartella::imgCancella01Click,
-                                         &TfrmAllegaCartella::imgCancella02Click,
-                                         &TfrmAllegaCartella::imgCancella03Click};
     if (e->type() == QEvent::MouseButtonRelease) {
         const auto* me = static_cast<QMouseEvent*>(e);
         for (std::size_t i = 0; i < m_blocks.size(); ++i)
             if (watched == m_blocks[i].clear && me->button() == Qt::LeftButton &&
                 m_blocks[i].clear->rect().contains(me->position().toPoint())) {
-                (this->*clears[i])();
+                if (i == 0)
+                    imgCancella01Click();
+                else if (i == 1)
+                    imgCancella02Click();
+                else
+                    imgCancella03Click();
                 return true;
             }
     }

@@ -65,7 +65,8 @@ TListPanel::TListPanel(QListView* list, QLineEdit* find, QPushButton* trova, QSt
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->viewport()->installEventFilter(this);
+    m_viewport = m_list->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 TListPanel::~TListPanel() = default;
@@ -175,7 +176,7 @@ void TListPanel::LoadCurrent(ArchiveFile& archive,
 
 bool TListPanel::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_list->viewport() && e->type() == QEvent::MouseButtonDblClick && m_doubleClick)
+    if (watched == m_viewport && e->type() == QEvent::MouseButtonDblClick && m_doubleClick)
         m_doubleClick();
     return QObject::eventFilter(watched, e);
 }

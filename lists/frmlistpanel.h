@@ -68,6 +68,8 @@ private:
     void Finish();
 
     QListView* m_list;
+    // Kept apart: events still reach the filter while the list itself is being destroyed.
+    QObject* m_viewport;
     QLineEdit* m_find;
     QPushButton* m_trova;
     QString* m_lastFindKey;

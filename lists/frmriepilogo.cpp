@@ -1,15 +1,122 @@
 #include "lists/frmriepilogo.h"
 
+#include "app/frmguida.h"
+#include "app/helptexts.h"
+#include "lists/frmmenuriepilogo.h"
+#include "lists/summary.h"
+#include "platform/dates.h"
+#include "platform/gui/dialogs.h"
+#include "platform/text.h"
+#include "reports/listreport.h"
+
 TfrmRiepilogo* frmRiepilogo = nullptr;
+
+namespace {
+
+// The summary windows of a run share one archive handle with its record buffer, and one
+// last find key.
+qv::ArchiveFile& Archive()
+{
+    static qv::ArchiveFile archive;
+    return archive;
+}
+
+QString& FindKeyStore()
+{
+    static QString key;
+    return key;
+}
+
+} // namespace
+
+const QString& TfrmRiepilogo::LastFindKey() { return FindKeyStore(); }
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
+    // No Return handler and no double click here: the panel gets neither.
+    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, FindKeyStore(),
+                                 qv::TListPanel::Order::Archive, this);
     SetMaximizedFrame(1016, 713);
+    SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(Qt::white));
+    SetHandCursor({ui.btnTrova, ui.btnStampa, ui.btnEsci, ui.imgGuida});
+    connect(ui.btnTrova, &QPushButton::clicked, this, &TfrmRiepilogo::btnTrovaClick);
+    connect(ui.btnStampa, &QPushButton::clicked, this, &TfrmRiepilogo::btnStampaClick);
+    connect(ui.imgGuida, &QPushButton::clicked, this, &TfrmRiepilogo::imgGuidaClick);
     connect(ui.btnEsci, &QPushButton::clicked, this, &TfrmRiepilogo::btnEsciClick);
     FormCreate();
 }
 
 void TfrmRiepilogo::FormCreate() { qv::FormCreateDates(); }
 
+void TfrmRiepilogo::FormShow()
+{
+    try {
+        m_panel->ResetFind();
+        const auto& criteria = frmMenuRiepilogo->ui;
+        qv::SummarySelection selection(criteria.txtTipologia->text(),
+                                       qv::StrToDate(criteria.lblDataInizio->text()),
+                                       qv::StrToDate(criteria.lblDataFine->text()));
+        // The title and the total follow the reading, so a failure part-way leaves them
+        // describing the lines already shown.
+        int listed = 0;
+        m_panel->Fill(
+            Archive(),
+            [this, &selection, &listed](const qv::TScheda& record) {
+                const bool admitted = selection.Admits(record);
+                if (!selection.Title().isEmpty())
+                    ui.titTipologia->setText(selection.Title());
+                if (admitted)
+                    ui.lblTotCosti->setText(QString::number(++listed));
+                return admitted;
+            },
+            qv::Trim(criteria.lblFile->text()));
+        ui.lblIntervallo->setText(
+            qv::IntervalText(criteria.lblDataInizio->text(), criteria.lblDataFine->text()));
+        ui.txtTrova->setFocus();
+    } catch (const std::exception&) {
+        // The window opens all the same, with whatever could be read.
+    }
+}
+
+void TfrmRiepilogo::btnTrovaClick() { m_panel->btnTrovaClick(); }
+
+void TfrmRiepilogo::btnStampaClick()
+{
+    const int count = m_panel->Model().rowCount();
+    if (count == 0) {
+        qv::MessageDlg(qv::MsgKind::Warning,
+                       QStringLiteral("Operazione di stampa non applicabile: il riepilogo non "
+                                      "contiene nessuna voce."),
+                       this);
+        return;
+    }
+    if (!qv::Confirm(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))
+        return;
+    QStringList lines = m_panel->Model().Lines();
+    lines << QStringLiteral("- - - - - - - - - - - - - - - -")
+          << QStringLiteral("INTERVALLO SELEZIONATO:    ") + qv::Trim(ui.lblIntervallo->text())
+          << QStringLiteral("TOTALE SCHEDE:  ") + qv::Trim(ui.lblTotCosti->text());
+    PrintList(this,
+              QStringLiteral("Riepilogo schede con codice identificativo: ") +
+                  qv::Trim(ui.titTipologia->text()),
+              lines);
+}
+
+void TfrmRiepilogo::imgGuidaClick()
+{
+    const qv::HelpTopic topic = qv::HelpRiepilogo();
+    auto* help = new TfrmGuida(this);
+    help->ui.lblTitolo->setText(topic.title);
+    help->ui.txtGuida->setPlainText(topic.Text());
+    help->ShowModal();
+    delete help;
+}
+
 void TfrmRiepilogo::btnEsciClick() { Close(); }
+
+void TfrmRiepilogo::FormClose()
+{
+    m_panel->Clear();
+    frmMenuRiepilogo->ui.lblAttendere->hide();
+}
