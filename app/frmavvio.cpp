@@ -92,29 +92,11 @@ void TfrmAvvio::cmdClientiClick()
     Hide();
 }
 
-void TfrmAvvio::imgInfoClick()
-{
-    auto* w = new TfrmInfo(this);
-    w->ShowModal();
-    delete w;
-}
+void TfrmAvvio::imgInfoClick() { qv::OpenModal<TfrmInfo>(this); }
 
-void TfrmAvvio::imgCopyrightClick()
-{
-    auto* w = new TfrmSplash(this);
-    w->ShowModal();
-    delete w;
-}
+void TfrmAvvio::imgCopyrightClick() { qv::OpenModal<TfrmSplash>(this); }
 
-void TfrmAvvio::imgGuidaClick()
-{
-    const qv::HelpTopic topic = qv::HelpAvvio();
-    auto* w = new TfrmGuida(this);
-    w->ui.lblTitolo->setText(topic.title);
-    w->ui.txtGuida->setPlainText(topic.Text());
-    w->ShowModal();
-    delete w;
-}
+void TfrmAvvio::imgGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpAvvio()); }
 
 void TfrmAvvio::imgSitoWebClick() { TMisc::Open(QString::fromLatin1(kSitoWeb)); }
 

@@ -1,5 +1,7 @@
 #include "app/frmguida.h"
 
+#include "app/helptexts.h"
+
 #include "app/misc.h"
 #include "platform/appfolder.h"
 
@@ -72,4 +74,12 @@ bool TfrmGuida::eventFilter(QObject* watched, QEvent* e)
         }
     }
     return TForm::eventFilter(watched, e);
+}
+
+void TfrmGuida::ShowTopic(QWidget* owner, const qv::HelpTopic& topic)
+{
+    qv::OpenModal<TfrmGuida>(owner, [&topic](TfrmGuida& w) {
+        w.ui.lblTitolo->setText(topic.title);
+        w.ui.txtGuida->setPlainText(topic.Text());
+    });
 }

@@ -4,6 +4,14 @@
 
 namespace qv {
 
+QString AccessFailureMessage()
+{
+    return QStringLiteral(
+        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+        "programma.");
+}
+
 QString ArchivePath() { return AppFile(QStringLiteral("Database.pro")); }
 
 qint64 ArchiveFile::ReadAt(qint64 k)

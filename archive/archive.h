@@ -14,6 +14,9 @@ namespace qv {
 // The archive beside the executable.
 QString ArchivePath();
 
+// What the user is told when the archive cannot be opened, read or written.
+QString AccessFailureMessage();
+
 // One window's handle on the archive and its record buffer. A window that uses the archive
 // keeps one for as long as the program runs: the buffer is filled field by field and never
 // cleared, so the bytes after each field's text keep what the buffer last held.

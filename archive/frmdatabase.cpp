@@ -24,10 +24,7 @@ TfrmDatabase* frmDatabase = nullptr;
 
 namespace {
 
-const QString kAccessFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-    "programma.");
+const QString kAccessFailure = qv::AccessFailureMessage();
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kCallerTag = QStringLiteral("database");
 
@@ -357,63 +354,32 @@ void TfrmDatabase::cmdDuplicaClick()
 
 void TfrmDatabase::cmdTrovaClick()
 {
-    auto* w = new TfrmTrovaDatabase(this);
-    w->ui.lblMemory->setText(kCallerTag);
-    w->ShowModal();
-    delete w;
+    qv::OpenModal<TfrmTrovaDatabase>(
+        this, [](TfrmTrovaDatabase& w) { w.ui.lblMemory->setText(kCallerTag); });
 }
 
 void TfrmDatabase::cmdFileClick()
 {
-    auto* w = new TfrmAllegaCartella(this);
-    w->ui.lblMemory->setText(kCallerTag);
-    w->ui.txtFile01->setText(qv::Trim(ui.lblFile01->text()));
-    w->ui.txtDesc01->setText(qv::Trim(ui.lblDesc01->text()));
-    w->ui.txtFile02->setText(qv::Trim(ui.lblFile02->text()));
-    w->ui.txtDesc02->setText(qv::Trim(ui.lblDesc02->text()));
-    w->ui.txtFile03->setText(qv::Trim(ui.lblFile03->text()));
-    w->ui.txtDesc03->setText(qv::Trim(ui.lblDesc03->text()));
-    w->ShowModal();
-    delete w;
+    qv::OpenModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& w) {
+        w.ui.lblMemory->setText(kCallerTag);
+        w.ui.txtFile01->setText(qv::Trim(ui.lblFile01->text()));
+        w.ui.txtDesc01->setText(qv::Trim(ui.lblDesc01->text()));
+        w.ui.txtFile02->setText(qv::Trim(ui.lblFile02->text()));
+        w.ui.txtDesc02->setText(qv::Trim(ui.lblDesc02->text()));
+        w.ui.txtFile03->setText(qv::Trim(ui.lblFile03->text()));
+        w.ui.txtDesc03->setText(qv::Trim(ui.lblDesc03->text()));
+    });
 }
 
-void TfrmDatabase::cmdSegnalatiClick()
-{
-    auto* w = new TfrmSegnalati(this);
-    w->ShowModal();
-    delete w;
-}
+void TfrmDatabase::cmdSegnalatiClick() { qv::OpenModal<TfrmSegnalati>(this); }
 
-void TfrmDatabase::cmdStampaClick()
-{
-    auto* w = new TfrmStampaDatabase(this);
-    w->ShowModal();
-    delete w;
-}
+void TfrmDatabase::cmdStampaClick() { qv::OpenModal<TfrmStampaDatabase>(this); }
 
-void TfrmDatabase::cmdAnteprimaClick()
-{
-    auto* w = new TfrmAnteprimaPrev(this);
-    w->ShowModal();
-    delete w;
-}
+void TfrmDatabase::cmdAnteprimaClick() { qv::OpenModal<TfrmAnteprimaPrev>(this); }
 
-void TfrmDatabase::cmdEsportaClick()
-{
-    auto* w = new TfrmExpDatabase(this);
-    w->ShowModal();
-    delete w;
-}
+void TfrmDatabase::cmdEsportaClick() { qv::OpenModal<TfrmExpDatabase>(this); }
 
-void TfrmDatabase::cmdGuidaClick()
-{
-    const qv::HelpTopic topic = qv::HelpDatabase();
-    auto* w = new TfrmGuida(this);
-    w->ui.lblTitolo->setText(topic.title);
-    w->ui.txtGuida->setPlainText(topic.Text());
-    w->ShowModal();
-    delete w;
-}
+void TfrmDatabase::cmdGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpDatabase()); }
 
 // The date is never typed: Backspace and Delete empty the box, any other key brings up the
 // date picker (Return too, so Return does not lead on to the note).
@@ -440,10 +406,8 @@ bool TfrmDatabase::txtDataKeyDown(QKeyEvent* e)
     default:
         break;
     }
-    auto* w = new TfrmCalendario(this);
-    w->ui.lblMemory->setText(kCallerTag);
-    w->ShowModal();
-    delete w;
+    qv::OpenModal<TfrmCalendario>(
+        this, [](TfrmCalendario& w) { w.ui.lblMemory->setText(kCallerTag); });
     return true;
 }
 

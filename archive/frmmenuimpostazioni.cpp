@@ -39,15 +39,7 @@ void TfrmMenuImpostazioni::btnImpostaCampiClick()
 void TfrmMenuImpostazioni::imgEsciClick() { Close(); }
 
 // The help leaves the menu open and its destination as it was.
-void TfrmMenuImpostazioni::imgGuidaClick()
-{
-    const qv::HelpTopic topic = qv::HelpImpostazioni();
-    auto* w = new TfrmGuida(this);
-    w->ui.lblTitolo->setText(topic.title);
-    w->ui.txtGuida->setPlainText(topic.Text());
-    w->ShowModal();
-    delete w;
-}
+void TfrmMenuImpostazioni::imgGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpImpostazioni()); }
 
 // The destination chosen before closing decides which window comes next; the next visit
 // starts again from the start window.

@@ -18,6 +18,13 @@ namespace qv {
 
 class LineDelegate;
 
+// What a list window's module keeps for the whole run, shared by all its instances: its own
+// archive handle with its record buffer, and its last find key.
+struct ListModule {
+    ArchiveFile archive;
+    QString lastFindKey;
+};
+
 class TListPanel : public QObject {
     Q_OBJECT
 public:

@@ -233,9 +233,7 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
         if (!Checked())
             return;
         ui.lblFile->setText(qv::AppFile(QStringLiteral("Database.pro")));
-        auto* result = new TfrmRiepilogo(this);
-        result->ShowModal();
-        delete result;
+        qv::OpenModal<TfrmRiepilogo>(this);
     } catch (const std::exception&) {
         qv::ShowMessage(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."), this);
         ui.lblAttendere->hide();

@@ -13,29 +13,21 @@ TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 
-// The summary windows of a run share one archive handle with its record buffer, and one
-// last find key.
-qv::ArchiveFile& Archive()
+qv::ListModule& Module()
 {
-    static qv::ArchiveFile archive;
-    return archive;
-}
-
-QString& FindKeyStore()
-{
-    static QString key;
-    return key;
+    static qv::ListModule module;
+    return module;
 }
 
 } // namespace
 
-const QString& TfrmRiepilogo::LastFindKey() { return FindKeyStore(); }
+const QString& TfrmRiepilogo::LastFindKey() { return Module().lastFindKey; }
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
     // No Return handler and no double click here: the panel gets neither.
-    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, FindKeyStore(),
+    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Archive, this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(Qt::white));
@@ -61,7 +53,7 @@ void TfrmRiepilogo::FormShow()
         // describing the lines already shown.
         int listed = 0;
         m_panel->Fill(
-            Archive(),
+            Module().archive,
             [this, &selection, &listed](const qv::TScheda& record) {
                 const bool admitted = selection.Admits(record);
                 if (!selection.Title().isEmpty())
@@ -103,15 +95,7 @@ void TfrmRiepilogo::btnStampaClick()
               lines);
 }
 
-void TfrmRiepilogo::imgGuidaClick()
-{
-    const qv::HelpTopic topic = qv::HelpRiepilogo();
-    auto* help = new TfrmGuida(this);
-    help->ui.lblTitolo->setText(topic.title);
-    help->ui.txtGuida->setPlainText(topic.Text());
-    help->ShowModal();
-    delete help;
-}
+void TfrmRiepilogo::imgGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpRiepilogo()); }
 
 void TfrmRiepilogo::btnEsciClick() { Close(); }
 

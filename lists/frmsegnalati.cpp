@@ -9,28 +9,20 @@ TfrmSegnalati* frmSegnalati = nullptr;
 
 namespace {
 
-// Every flagged-list window of the run shares one archive handle with its record buffer,
-// and one last find key.
-qv::ArchiveFile& Archive()
+qv::ListModule& Module()
 {
-    static qv::ArchiveFile archive;
-    return archive;
-}
-
-QString& FindKeyStore()
-{
-    static QString key;
-    return key;
+    static qv::ListModule module;
+    return module;
 }
 
 } // namespace
 
-const QString& TfrmSegnalati::LastFindKey() { return FindKeyStore(); }
+const QString& TfrmSegnalati::LastFindKey() { return Module().lastFindKey; }
 
 TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
-    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, FindKeyStore(),
+    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
     SetFixedFrame(862, 560, Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
@@ -48,7 +40,7 @@ void TfrmSegnalati::FormShow()
 {
     m_panel->ResetFind();
     try {
-        m_panel->Fill(Archive(), [](const qv::TScheda& r) { return qv::IsFlagged(r); });
+        m_panel->Fill(Module().archive, [](const qv::TScheda& r) { return qv::IsFlagged(r); });
     } catch (const std::exception&) {
         // The window stays usable with whatever was listed before the failure.
         return;
@@ -77,7 +69,7 @@ void TfrmSegnalati::btnStampaClick()
 
 void TfrmSegnalati::lstRecordsDblClick()
 {
-    m_panel->LoadCurrent(Archive(), [](const qv::TScheda& record, qint64 number) {
+    m_panel->LoadCurrent(Module().archive, [](const qv::TScheda& record, qint64 number) {
         frmDatabase->ShowRecord(record, number);
     });
     Close();

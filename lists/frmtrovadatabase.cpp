@@ -16,32 +16,22 @@ TfrmTrovaDatabase* frmTrovaDatabase = nullptr;
 
 namespace {
 
-// Every search window of the run shares one archive handle with its record buffer, and
-// one last find key.
-qv::ArchiveFile& Archive()
+qv::ListModule& Module()
 {
-    static qv::ArchiveFile archive;
-    return archive;
+    static qv::ListModule module;
+    return module;
 }
 
-QString& FindKeyStore()
-{
-    static QString key;
-    return key;
-}
-
-const QString kAccessFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kAccessFailure = qv::AccessFailureMessage();
 
 } // namespace
 
-const QString& TfrmTrovaDatabase::LastFindKey() { return FindKeyStore(); }
+const QString& TfrmTrovaDatabase::LastFindKey() { return Module().lastFindKey; }
 
 TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
-    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, FindKeyStore(),
+    m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
     SetFixedFrame(862, 560, Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
@@ -143,7 +133,7 @@ void TfrmTrovaDatabase::btnCercaClick()
     const qv::SearchFilter filter(typed);
     ui.lblConta->setText(QString::number(filter.SetCount()));
     try {
-        m_panel->Fill(Archive(), [&filter](const qv::TScheda& r) { return filter.Passes(r); });
+        m_panel->Fill(Module().archive, [&filter](const qv::TScheda& r) { return filter.Passes(r); });
     } catch (const std::exception&) {
         // The filters stay up as typed, so the user can retry.
         qv::ShowMessage(kAccessFailure, this);
@@ -176,7 +166,7 @@ void TfrmTrovaDatabase::lstRecordsDblClick()
     // Only the record editor's own search writes into the editor; any other caller just
     // gets the window closed.
     const bool fromEditor = qv::Trim(ui.lblMemory->text()) == QLatin1String("database");
-    m_panel->LoadCurrent(Archive(), [fromEditor](const qv::TScheda& record, qint64 number) {
+    m_panel->LoadCurrent(Module().archive, [fromEditor](const qv::TScheda& record, qint64 number) {
         if (fromEditor)
             frmDatabase->ShowRecord(record, number);
     });

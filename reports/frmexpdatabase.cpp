@@ -101,14 +101,6 @@ void TfrmExpDatabase::cmdEsportaClick()
     }
 }
 
-void TfrmExpDatabase::cmdGuidaClick()
-{
-    const qv::HelpTopic topic = qv::HelpEsportazione();
-    auto* w = new TfrmGuida(this);
-    w->ui.lblTitolo->setText(topic.title);
-    w->ui.txtGuida->setPlainText(topic.Text());
-    w->ShowModal();
-    delete w;
-}
+void TfrmExpDatabase::cmdGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpEsportazione()); }
 
 void TfrmExpDatabase::cmdEsciClick() { Close(); }

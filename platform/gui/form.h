@@ -78,4 +78,20 @@ private:
     QSet<QWidget*> m_clearers;
 };
 
+// Opens a one-use window: a new instance owned by the caller's window, handed what the
+// caller sets up, shown modally and freed when it closes. Nothing is read back from it.
+template <class Window, class Setup>
+void OpenModal(QWidget* owner, Setup&& setup)
+{
+    Window w(owner);
+    setup(w);
+    w.ShowModal();
+}
+
+template <class Window>
+void OpenModal(QWidget* owner)
+{
+    OpenModal<Window>(owner, [](Window&) {});
+}
+
 } // namespace qv
