@@ -5,7 +5,6 @@
 #include "app/misc.h"
 #include "platform/appfolder.h"
 
-#include <QMouseEvent>
 
 TfrmGuida* frmGuida = nullptr;
 
@@ -19,13 +18,13 @@ const QColor kLinkPressed(0xFF, 0xA5, 0x00); // orange
 TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
+    WatchLink({ui.lnkWeb, ui.imgPDF}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
+                     [this] { lnkWebClick(); }});
     SetFixedFrame(670, 572, Placement::Screen);
     SetGradient(QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xD8, 0xEF));
     SetLinkColour(kLinkRest);
     ui.lnkWeb->adjustSize();
     SetHandCursor({ui.imgPDF, ui.lnkWeb, ui.btnChiudi});
-    ui.lnkWeb->installEventFilter(this);
-    ui.imgPDF->installEventFilter(this);
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 }
 
@@ -47,33 +46,6 @@ void TfrmGuida::lnkWebClick()
 {
     SetLinkColour(kLinkRest);
     TMisc::Open(QStringLiteral("\"") + qv::AppFolder() + QStringLiteral("Guida.pdf\""));
-}
-
-bool TfrmGuida::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui.lnkWeb || watched == ui.imgPDF) {
-        auto* control = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() != Qt::LeftButton)
-                return false;
-            if (e->type() == QEvent::MouseButtonPress) {
-                m_pressed = control;
-                lnkWebMouseDown();
-            } else {
-                // A click is a press and a release on the same control; letting go
-                // elsewhere only restores the colour.
-                const bool click =
-                    m_pressed == control && control->rect().contains(me->position().toPoint());
-                m_pressed = nullptr;
-                lnkWebMouseUp();
-                if (click)
-                    lnkWebClick();
-            }
-            return true;
-        }
-    }
-    return TForm::eventFilter(watched, e);
 }
 
 void TfrmGuida::ShowTopic(QWidget* owner, const qv::HelpTopic& topic)

@@ -23,13 +23,8 @@ public:
     void lnkWebMouseDown();
     void lnkWebMouseUp();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void SetLinkColour(const QColor& colour);
-
-    QWidget* m_pressed = nullptr;
 };
 
 extern TfrmGuida* frmGuida;

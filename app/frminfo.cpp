@@ -2,7 +2,6 @@
 
 #include "app/misc.h"
 
-#include <QMouseEvent>
 #include <QUrl>
 
 TfrmInfo* frmInfo = nullptr;
@@ -30,14 +29,14 @@ QString HeaderValue(const QString& text)
 TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
 {
     ui.setupUi(this);
+    WatchLink({ui.lnkWeb, ui.imgEmail}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
+                     [this] { lnkWebClick(); }});
     SetFixedFrame(473, 579, Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
     ui.lnkWeb->setText(QString::fromLatin1(kMail));
     SetLinkColour(ui.lnkWeb, kLinkRest);
     SetHandCursor({ui.imgEmail, ui.lnkWeb, ui.btnChiudi});
     // The icon is part of the link: both react to the mouse alike.
-    ui.imgEmail->installEventFilter(this);
-    ui.lnkWeb->installEventFilter(this);
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
     FormCreate();
 }
@@ -71,25 +70,4 @@ void TfrmInfo::lnkWebClick()
     SetLinkColour(ui.lnkWeb, kLinkRest);
     // In double quotes, so the whole link reaches the opener as one argument.
     TMisc::Open(QLatin1Char('"') + MailLink() + QLatin1Char('"'));
-}
-
-bool TfrmInfo::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui.lnkWeb || watched == ui.imgEmail) {
-        auto* control = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            lnkWebMouseDown();
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            lnkWebMouseUp();
-            // A click is a release over the control the button went down on.
-            if (control->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                lnkWebClick();
-            return true;
-        }
-    }
-    return TForm::eventFilter(watched, e);
 }

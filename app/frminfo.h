@@ -19,7 +19,6 @@ public:
 
 protected:
     void FormCreate();
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 };
 

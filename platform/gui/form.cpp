@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -72,6 +73,36 @@ void TForm::ClearHintOver(std::initializer_list<QWidget*> areas)
         a->setMouseTracking(true);
         a->installEventFilter(this);
     }
+}
+
+void TForm::WatchLink(std::initializer_list<QWidget*> parts, LinkHandlers handlers)
+{
+    for (QWidget* part : parts) {
+        m_links.insert(part, handlers);
+        part->setCursor(Qt::PointingHandCursor);
+        part->installEventFilter(this);
+    }
+}
+
+bool TForm::LinkEvent(QWidget* part, QEvent* e)
+{
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() != Qt::LeftButton)
+        return false;
+    const LinkHandlers& h = m_links[part];
+    if (e->type() == QEvent::MouseButtonPress) {
+        m_linkPressed = part;
+        h.down();
+    } else {
+        const bool click = m_linkPressed == part && part->rect().contains(me->position().toPoint());
+        m_linkPressed = nullptr;
+        h.up();
+        if (click)
+            h.click();
+    }
+    return true;
 }
 
 void TForm::Place()
@@ -168,6 +199,8 @@ void TForm::CentrePanel()
 bool TForm::eventFilter(QObject* watched, QEvent* e)
 {
     auto* w = qobject_cast<QWidget*>(watched);
+    if (w && m_links.contains(w) && LinkEvent(w, e))
+        return true;
     if (w) {
         switch (e->type()) {
         case QEvent::FocusIn: Enter(w); break;

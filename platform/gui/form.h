@@ -3,6 +3,7 @@
 // uses, the modal loop of one-use windows, a gradient background and a centred panel.
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 #include <QHash>
 #include <QSet>
@@ -49,6 +50,14 @@ protected:
     void SetHint(QWidget* control, const QString& hint);
     void ClearHintOver(std::initializer_list<QWidget*> areas);
 
+    // A text link and the icon beside it act as one link: the left button going down on
+    // either runs down, coming up runs up, and coming up over the part it went down on
+    // runs click as well.
+    struct LinkHandlers {
+        std::function<void()> down, up, click;
+    };
+    void WatchLink(std::initializer_list<QWidget*> parts, LinkHandlers handlers);
+
     virtual void FormShow() {}
     virtual void FormClose() {}
     virtual void Enter(QWidget*) {}
@@ -76,6 +85,9 @@ private:
     QLabel* m_strip = nullptr;
     QHash<QWidget*, QString> m_hints;
     QSet<QWidget*> m_clearers;
+    QHash<QWidget*, LinkHandlers> m_links;
+    QWidget* m_linkPressed = nullptr;
+    bool LinkEvent(QWidget* part, QEvent* e);
 };
 
 // Opens a one-use window: a new instance owned by the caller's window, handed what the
