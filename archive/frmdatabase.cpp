@@ -103,9 +103,6 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
         SetHint(h.control, QString::fromUtf8(h.hint));
     // The background clears the strip; the edits, titles, pictures, the strip itself and
     // the position leave it as it is.
-    // The check box follows the pointer for its own hover look and lets the moves it does not
-    // use go on to the panel, which would clear its hint at once.
-    ui.chkSegnala->setAttribute(Qt::WA_NoMousePropagation);
     ClearHintOver({this, ui.panContainer, ui.shpGruppo01, ui.shpGruppo02, ui.shpGruppo03,
                    ui.shpGruppo04, ui.shpGruppo05, ui.shpGruppo06, ui.shpGruppo07,
                    ui.shpGruppo08, ui.shpGruppo09, ui.shpSezione01, ui.shpSezione02,

@@ -215,8 +215,13 @@ bool TForm::eventFilter(QObject* watched, QEvent* e)
                 m_strip->setText(m_hints.value(w));
             break;
         case QEvent::MouseMove:
-            if (m_strip && m_clearers.contains(w))
-                m_strip->clear();
+            // A move that a control under the pointer passed up to its parent is no move
+            // over the background: only an area itself, or a clearing area inside it, clears.
+            if (m_strip && m_clearers.contains(w)) {
+                QWidget* under = w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+                if (!under || m_clearers.contains(under))
+                    m_strip->clear();
+            }
             break;
         default: break;
         }
