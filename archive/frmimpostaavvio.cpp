@@ -111,7 +111,9 @@ bool TfrmImpostaAvvio::SaveLogo() const
     QSaveFile file(qv::AppFile(S(kLogoFile)));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!m_logo.save(&file, "BMP")) {
+    // A small picture is still in the device's buffer at commit, which does not report a
+    // flush failing there: flushed and checked first, or a full disk leaves a cut Logo.bmp.
+    if (!m_logo.save(&file, "BMP") || !file.flush()) {
         file.cancelWriting();
         return false;
     }

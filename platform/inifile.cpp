@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+
 namespace qv {
 
 namespace {
@@ -166,8 +168,15 @@ void TIniFile::UpdateFile() {
     if (!file.open(QIODevice::WriteOnly))
         throw SettingsError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(m_path, Reason(file.errorString())));
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = Reason(file.errorString());
+    // A small file waits in the device's buffer until commit, and commit does not report a
+    // flush that fails there (a full disk): the old file would be replaced by a cut one. So
+    // the buffer is flushed, and checked, before the rename.
+    const bool written = file.write(bytes) == bytes.size();
+    const bool flushed = written && file.flush();
+    const int flushError = written && !flushed ? errno : 0;
+    if (!flushed || !file.commit()) {
+        const QString reason =
+            Reason(flushError != 0 ? qt_error_string(flushError) : file.errorString());
         file.cancelWriting();
         throw SettingsError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, reason));
     }

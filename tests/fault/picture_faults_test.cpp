@@ -1,0 +1,138 @@
+// Logo.bmp that is no picture, and a Logo.bmp that cannot be written: the built-in picture
+// takes its place without a word, and a picture already stored is never damaged.
+#include "tests/fault/fault_fixture.h"
+
+#include "archive/frmimpostaavvio.h"
+#include "archive/frmmenuimpostazioni.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+using namespace qvtest;
+
+namespace {
+
+QByteArray Bitmap(int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A bitmap's headers claiming the given size, followed by pixels bytes of pixel data.
+QByteArray BitmapHeader(qint32 width, qint32 height, int pixels)
+{
+    QByteArray bytes = Bitmap(1, 1, Qt::red).left(54);
+    qToLittleEndian(width, bytes.data() + 18);
+    qToLittleEndian(height, bytes.data() + 22);
+    return bytes + QByteArray(pixels, '\x7F');
+}
+
+class PictureFaults : public FaultTest {
+protected:
+    void OpenSettings()
+    {
+        frmAvvio->ui.cmdImpostazioni->click();
+        frmMenuImpostazioni->ui.btnImpostaAvvio->click();
+        ASSERT_EQ(VisibleWindows(), QStringList{"TfrmImpostaAvvio"});
+    }
+    QImage StartPicture() const { return frmAvvio->ui.imgLogo->pixmap().toImage(); }
+    QImage BuiltIn() const { return frmAvvio->ui.imgTemp->pixmap().toImage(); }
+};
+
+TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplacesIt)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty: a folder named Logo.bmp
+    } cases[] = {
+        {"bitmap headers without pixels", BitmapHeader(100, 50, 0)},
+        {"a bitmap claiming 60000 by 60000 pixels", BitmapHeader(60000, 60000, 4096)},
+        {"a bitmap of negative size", BitmapHeader(-5, -7, 4096)},
+        {"a bitmap of no size", BitmapHeader(0, 0, 4096)},
+        {"a PNG signature and nothing valid", QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(100, 'x')},
+        {"a JPEG marker alone", QByteArray("\xFF\xD8\xFF")},
+        {"text", QByteArray("Logo della ditta")},
+        {"a folder", {}},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        QFile::remove(folder.path("Logo.bmp"));
+        if (c.bytes.isEmpty())
+            ASSERT_TRUE(QDir().mkpath(folder.path("Logo.bmp")));
+        else
+            folder.write("Logo.bmp", c.bytes);
+
+        frmPassword->Hide();
+        frmAvvio->Show();
+        EXPECT_EQ(StartPicture(), BuiltIn()) << c.name;
+        OpenSettings();
+        EXPECT_EQ(frmImpostaAvvio->Logo(), BuiltIn()) << c.name;
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        if (!c.bytes.isEmpty()) {
+            EXPECT_EQ(folder.read("Logo.bmp"), c.bytes) << c.name; // showing never writes it
+        }
+
+        // Apply puts a real picture in its place (a folder stays, and the window still closes).
+        frmImpostaAvvio->ui.txtNomeArchivio->setText(QStringLiteral("Album"));
+        frmImpostaAvvio->ui.btnCancLogo->click();
+        frmImpostaAvvio->ui.btnApplica->click();
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"}) << c.name;
+        if (c.bytes.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(folder.path("Logo.bmp")).isDir()) << c.name;
+            EXPECT_EQ(StartPicture(), BuiltIn()) << c.name;
+        } else {
+            EXPECT_EQ(QImage(folder.path("Logo.bmp"), "BMP").size(), QSize(2, 2)) << c.name;
+            EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::white)) << c.name;
+        }
+        QDir(folder.path("Logo.bmp")).removeRecursively();
+    }
+}
+
+TEST_F(PictureFaults, ALogoThatCannotBeWrittenLeavesTheStoredOneByteForByte)
+{
+    const QByteArray old = Bitmap(40, 20, Qt::red);
+    const struct {
+        const char* name;
+        bool blank; // the eraser's blank picture, else the built-in one
+        rlim_t room; // enough for the settings file, not for the picture
+    } cases[] = {
+        {"the built-in picture, a megabyte written as it goes", false, 64 * 1024},
+        {"the blank picture, a few bytes written at the end", true, 64},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        QFile::remove(folder.path("Archivio.ini"));
+        folder.write("Logo.bmp", old);
+        frmPassword->Hide();
+        frmAvvio->Show();
+        OpenSettings();
+        frmImpostaAvvio->ui.txtNomeArchivio->setText(QStringLiteral("Album"));
+        (c.blank ? frmImpostaAvvio->ui.btnCancLogo : frmImpostaAvvio->ui.btnRipristina)->click();
+        {
+            DiskLimit full(c.room);
+            ASSERT_TRUE(full.Set());
+            frmImpostaAvvio->ui.btnApplica->click();
+        }
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"}) << c.name;
+        EXPECT_EQ(frmImpostaAvvio->Logo(), BuiltIn()) << c.name;
+        EXPECT_EQ(folder.read("Logo.bmp"), old) << c.name;
+        EXPECT_TRUE(folder.read("Archivio.ini").contains("Nome Archivio=Album\n")) << c.name;
+        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"Archivio.ini", "Logo.bmp"}))
+            << c.name;
+        // The start window shows the picture that is still stored.
+        EXPECT_EQ(frmAvvio->ui.titNomeArchivio->text(), QStringLiteral("Album")) << c.name;
+        EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::red)) << c.name;
+    }
+}
+
+} // namespace
