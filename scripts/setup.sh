@@ -4,7 +4,7 @@ set -e
 PKGS="cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
       qt6-qpa-plugins clang libclang-rt-14-dev poppler-utils
-      xvfb xauth openbox xdotool imagemagick python3"
+      xvfb xauth openbox xdotool x11-utils imagemagick python3"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
