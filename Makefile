@@ -1,15 +1,18 @@
 # Quorvane
 #   make run    installs what is missing, builds, lays out the program folder and starts it
 #   make test   installs what is missing, builds and runs every test: the unit and window
-#               tests, the same tests under AddressSanitizer and UBSan, and the fuzz targets
+#               tests, the same tests under AddressSanitizer and UBSan, the fuzz targets and
+#               the end-to-end run
 #   make unit   only the unit and window tests (the quick loop while developing)
+#   make e2e    drives the built program in a virtual X display as a new user would;
+#               screenshots land in $(BUILD)/e2e-artifacts
 #   make bench  builds the benchmarks and runs them
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: setup build run unit sanitize fuzz test bench clean
+.PHONY: setup build run unit sanitize fuzz e2e test bench clean
 
 setup:
 	@sh scripts/setup.sh
@@ -40,7 +43,10 @@ fuzz: setup
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	sh scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
-test: unit sanitize fuzz
+e2e: build
+	python3 tests/e2e/run_e2e.py $(BUILD)
+
+test: unit sanitize fuzz e2e
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
