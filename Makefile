@@ -6,13 +6,14 @@
 #   make unit   only the unit and window tests (the quick loop while developing)
 #   make e2e    drives the built program in a virtual X display as a new user would;
 #               screenshots land in $(BUILD)/e2e-artifacts
-#   make bench  builds the benchmarks and runs them
+#   make bench  builds the benchmarks and runs them on an archive of BENCH_N records in /tmp
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+BENCH_N ?= 100000
 CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: setup build run unit sanitize fuzz e2e test bench clean
+.PHONY: setup build run unit sanitize fuzz e2e test bench bench-smoke clean
 
 setup:
 	@sh scripts/setup.sh
@@ -46,7 +47,21 @@ fuzz: setup
 e2e: build
 	python3 tests/e2e/run_e2e.py $(BUILD)
 
-test: unit sanitize fuzz e2e
+test: unit sanitize fuzz e2e bench-smoke
+
+# The benchmarks build in a folder of their own, without the tests. Their results are
+# informational; bench-smoke runs them once on a small archive and fails only when one of
+# them crashes or computes a wrong result.
+$(BUILD)-bench/build.ninja:
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_BENCH=ON -DQV_BUILD_TESTS=OFF
+
+bench: setup $(BUILD)-bench/build.ninja
+	cmake --build $(BUILD)-bench -j $(JOBS) --target quorvane_bench
+	$(BUILD)-bench/bin/quorvane_bench --records $(BENCH_N)
+
+bench-smoke: setup $(BUILD)-bench/build.ninja
+	cmake --build $(BUILD)-bench -j $(JOBS) --target quorvane_bench
+	$(BUILD)-bench/bin/quorvane_bench --records 500 --runs 1
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-bench

@@ -1,5 +1,6 @@
 #pragma once
 // One record of the archive: thirty length-prefixed 8-bit text fields, 4442 bytes in all.
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 
@@ -34,6 +35,10 @@ public:
     // The field's text, decoded and trimmed. A length byte beyond the capacity (never
     // written by this program) reads as the capacity.
     QString Field(FieldId f) const;
+    // The same text still in the code page, pointing into the buffer: for readers that go
+    // through many records and would otherwise make a string per field. Only bytes up to
+    // 0x20 decode to characters up to U+0020, so trimming the bytes trims the text.
+    QByteArrayView TrimmedBytes(FieldId f) const;
     // The flag has two fixed byte forms, "Sì" and "No" in Windows-1252, whatever the text
     // conversion does.
     void SetSegnala(bool flagged);

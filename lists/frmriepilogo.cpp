@@ -50,19 +50,29 @@ void TfrmRiepilogo::FormShow()
                                        qv::StrToDate(criteria.lblDataInizio->text()),
                                        qv::StrToDate(criteria.lblDataFine->text()));
         // The title and the total follow the reading, so a failure part-way leaves them
-        // describing the lines already shown.
+        // describing the lines already shown. Nothing is painted while the archive is read,
+        // so they are written once it ends, not once per record.
         int listed = 0;
-        m_panel->Fill(
-            Module().archive,
-            [this, &selection, &listed](const qv::TScheda& record) {
-                const bool admitted = selection.Admits(record);
-                if (!selection.Title().isEmpty())
-                    ui.titTipologia->setText(selection.Title());
-                if (admitted)
-                    ui.lblTotCosti->setText(QString::number(++listed));
-                return admitted;
-            },
-            qv::Trim(criteria.lblFile->text()));
+        const auto showProgress = [this, &selection, &listed] {
+            if (!selection.Title().isEmpty())
+                ui.titTipologia->setText(selection.Title());
+            if (listed > 0)
+                ui.lblTotCosti->setText(QString::number(listed));
+        };
+        try {
+            m_panel->Fill(
+                Module().archive,
+                [&selection, &listed](const qv::TScheda& record) {
+                    const bool admitted = selection.Admits(record);
+                    listed += admitted ? 1 : 0;
+                    return admitted;
+                },
+                qv::Trim(criteria.lblFile->text()));
+        } catch (...) {
+            showProgress();
+            throw;
+        }
+        showProgress();
         ui.lblIntervallo->setText(
             qv::IntervalText(criteria.lblDataInizio->text(), criteria.lblDataFine->text()));
         ui.txtTrova->setFocus();

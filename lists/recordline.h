@@ -45,6 +45,7 @@ public:
 private:
     std::array<QString, kFields> m_keys; // empty where the filter is not set
     int m_setCount = 0;
+    mutable QString m_field; // scratch for the field under test, reused from record to record
 };
 
 // On an archive already open, reads every record to the end and hands on, with its number,

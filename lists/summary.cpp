@@ -1,5 +1,6 @@
 #include "lists/summary.h"
 
+#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/text.h"
 
@@ -12,21 +13,37 @@ SummarySelection::SummarySelection(const QString& filterAsTyped, const QDate& st
 {
 }
 
+namespace {
+
+// The field as read (decoded, trimmed) into a string kept from record to record.
+const QString& Decoded(const TScheda& record, TScheda::FieldId f, QString& into)
+{
+    const QByteArrayView bytes = record.TrimmedBytes(f);
+    into.resize(bytes.size());
+    DecodeCodePage(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(into.data()));
+    return into;
+}
+
+} // namespace
+
 bool SummarySelection::Admits(const TScheda& record)
 {
     using F = TScheda::FieldId;
     if (m_blank) {
         m_title = QStringLiteral("Tutti i codici");
     } else {
-        const QString code = record.Field(F::Codice);
-        if (code.isEmpty())
+        QString& code = m_field;
+        if (Decoded(record, F::Codice, code).isEmpty())
             return false;
         m_title = m_trimmed;
-        if (!LowerCaseAZ(code).contains(m_key))
+        for (QChar& c : code)
+            if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+                c = QChar(c.unicode() + 0x20);
+        if (!code.contains(m_key))
             return false;
     }
     QDate date;
-    if (!TryStrToDate(record.Field(F::Data), date))
+    if (!TryStrToDate(Decoded(record, F::Data, m_field), date))
         return false;
     return date >= m_start && date <= m_end;
 }

@@ -27,6 +27,7 @@ private:
     bool m_blank;
     QDate m_start, m_end;
     QString m_title;
+    QString m_field; // scratch for the field under test, reused from record to record
 };
 
 // "Dal   <start>   al   <end>".

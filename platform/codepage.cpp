@@ -1,5 +1,7 @@
 #include "platform/codepage.h"
 
+#include <array>
+
 namespace qv {
 
 namespace {
@@ -39,14 +41,48 @@ QByteArray ToCodePage(const QString& s)
     return out;
 }
 
+namespace {
+
+// Every byte's character, for decoding without a test per byte.
+constexpr auto kDecode = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
+    return t;
+}();
+
+} // namespace
+
+char16_t* DecodeCodePage(const char* data, qsizetype length, char16_t* to)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    // Most stored text is plain ASCII, which widens as it is; the table is for the rest.
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        high |= bytes[i];
+    if (high < 0x80) {
+        for (qsizetype i = 0; i < length; ++i)
+            to[i] = bytes[i];
+    } else {
+        for (qsizetype i = 0; i < length; ++i)
+            to[i] = kDecode[bytes[i]];
+    }
+    return to + (length > 0 ? length : 0);
+}
+
+void AppendFromCodePage(QString& out, const char* data, qsizetype length)
+{
+    if (length <= 0)
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    DecodeCodePage(data, length, reinterpret_cast<char16_t*>(out.data()) + at);
+}
+
 QString FromCodePage(const char* data, int length)
 {
     QString out;
-    out.resize(length > 0 ? length : 0);
-    for (int i = 0; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
-    }
+    AppendFromCodePage(out, data, length);
     return out;
 }
 

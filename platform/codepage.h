@@ -11,5 +11,10 @@ QByteArray ToCodePage(const QString& s);
 // control characters of the same code.
 QString FromCodePage(const QByteArray& bytes);
 QString FromCodePage(const char* data, int length);
+// Decodes bytes onto the end of out: for readers that build one text from many fields
+// without a string per field.
+void AppendFromCodePage(QString& out, const char* data, qsizetype length);
+// Decodes length bytes into the length characters at to; returns where they end.
+char16_t* DecodeCodePage(const char* data, qsizetype length, char16_t* to);
 
 } // namespace qv

@@ -4,7 +4,9 @@
 #include "platform/text.h"
 
 #include <QLocale>
-#include <QStringList>
+
+#include <algorithm>
+#include <array>
 
 namespace qv {
 
@@ -29,26 +31,29 @@ FormatSettings InitialSettings()
     return f;
 }
 
-QString EffectiveFormat()
+QStringView EffectiveFormat()
 {
     const QString& f = Formats().ShortDateFormat;
-    return f.isEmpty() ? QStringLiteral("dd/mm/yyyy") : f;
+    return f.isEmpty() ? QStringView(u"dd/mm/yyyy") : QStringView(f);
 }
 
-// Day, month and year as they come in the format: 'd', 'm', 'y', by first appearance.
-QString PartOrder(const QString& format)
+// Day, month and year as they come in the format: 'd', 'm', 'y', by first appearance;
+// "dmy" unless all three appear.
+std::array<char, 3> PartOrder(QStringView format)
 {
-    QString order;
+    std::array<char, 3> order{};
+    int found = 0;
     for (const QChar c : format) {
-        const QChar l = c.toLower();
-        if ((l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y')) && !order.contains(l))
-            order += l;
+        const char16_t l = c.toLower().unicode();
+        if ((l == u'd' || l == u'm' || l == u'y') && found < 3 &&
+            std::find(order.begin(), order.begin() + found, char(l)) == order.begin() + found)
+            order[static_cast<size_t>(found++)] = char(l);
     }
-    return order.size() == 3 ? order : QStringLiteral("dmy");
+    return found == 3 ? order : std::array<char, 3>{'d', 'm', 'y'};
 }
 
 // A group of 1..maxDigits ASCII digits; -1 otherwise.
-int Number(const QString& s, int maxDigits)
+int Number(QStringView s, int maxDigits)
 {
     if (s.isEmpty() || s.size() > maxDigits)
         return -1;
@@ -79,7 +84,7 @@ QString DateToStr(const QDate& d)
 {
     if (!d.isValid())
         return QString();
-    const QString f = EffectiveFormat();
+    const QStringView f = EffectiveFormat();
     QString out;
     for (qsizetype i = 0; i < f.size();) {
         const QChar l = f.at(i).toLower();
@@ -104,16 +109,35 @@ QString DateToStr(const QDate& d)
 
 bool TryStrToDate(const QString& s, QDate& out)
 {
-    const QStringList parts = Trim(s).split(Formats().DateSeparator);
-    if (parts.size() != 3)
+    // The text is taken apart in place: a summary converts the date of every record.
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 0x20)
+        --e;
+    const QStringView text = QStringView(s).mid(b, e - b);
+    const QChar separator = Formats().DateSeparator;
+    QStringView parts[3];
+    int count = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != separator)
+            continue;
+        if (count == 3)
+            return false;
+        parts[count++] = text.mid(from, i - from);
+        from = i + 1;
+    }
+    if (count != 3)
         return false;
-    const QString order = PartOrder(EffectiveFormat());
+    const std::array<char, 3> order = PartOrder(EffectiveFormat());
     int day = -1, month = -1, year = -1;
     for (int i = 0; i < 3; ++i) {
-        switch (order.at(i).unicode()) {
-        case 'd': day = Number(parts.at(i), 2); break;
-        case 'm': month = Number(parts.at(i), 2); break;
-        default: year = Number(parts.at(i), 4); break;
+        switch (order[static_cast<size_t>(i)]) {
+        case 'd': day = Number(parts[i], 2); break;
+        case 'm': month = Number(parts[i], 2); break;
+        default: year = Number(parts[i], 4); break;
         }
     }
     if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))

@@ -14,7 +14,8 @@ namespace qv {
 
 namespace {
 
-constexpr qint64 kReadAhead = 1 << 20;
+// Small enough to stay in the processor's cache while its records are copied out of it.
+constexpr qint64 kReadAhead = 128 * 1024;
 
 // Runtime-library style numbers for the failures that have no errno of their own.
 constexpr int kReadBeyondEnd = 100;

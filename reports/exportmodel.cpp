@@ -1,7 +1,11 @@
 #include "reports/exportmodel.h"
 
+#include "platform/codepage.h"
+#include "reports/spreadsheet.h"
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace qv {
 
@@ -39,36 +43,77 @@ const std::array<ExportColumn, ExportModel::kColumns> kColumnTable = {{
 
 const ExportColumn& ExportModel::Column(int column) { return kColumnTable.at(static_cast<size_t>(column)); }
 
-ExportModel::ExportModel(QObject* parent) : QAbstractTableModel(parent) {}
+void ExportRows::Reserve(qint64 rows) { m_index.reserve(static_cast<size_t>(rows)); }
 
-QStringList ExportModel::RowOf(const TScheda& record, qint64 number)
+void ExportRows::Append(const TScheda& record)
 {
-    QStringList cells;
-    cells.reserve(kColumns);
-    cells << QString::number(number);
-    for (int n = 1; n <= 20; ++n)
-        cells << record.Field(TScheda::Campo(n));
-    cells << record.Field(TScheda::Codice) << record.Field(TScheda::Data)
-          << record.Field(TScheda::Note) << record.Field(TScheda::Segnala);
-    return cells;
+    std::array<QByteArrayView, kFields> fields;
+    qsizetype size = 0;
+    for (int c = 0; c < kFields; ++c) {
+        static constexpr TScheda::FieldId kLast[] = {TScheda::Codice, TScheda::Data, TScheda::Note,
+                                                     TScheda::Segnala};
+        fields[static_cast<size_t>(c)] =
+            record.TrimmedBytes(c < 20 ? TScheda::Campo(c + 1) : kLast[c - 20]);
+        size += fields[static_cast<size_t>(c)].size();
+    }
+    // A row never spans two blocks: a record's texts take a few kilobytes at most.
+    if (m_blocks.empty() || m_used + size > kBlock) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        m_used = 0;
+    }
+    Row row{static_cast<quint32>(m_blocks.size() - 1), static_cast<quint32>(m_used), {}};
+    char* at = m_blocks.back().get() + m_used;
+    quint16 end = 0;
+    for (int c = 0; c < kFields; ++c) {
+        const QByteArrayView f = fields[static_cast<size_t>(c)];
+        std::memcpy(at + end, f.data(), static_cast<size_t>(f.size()));
+        end = static_cast<quint16>(end + f.size());
+        row.ends[static_cast<size_t>(c)] = end;
+    }
+    m_used += size;
+    m_index.push_back(row);
 }
 
-void ExportModel::SetRows(std::vector<QStringList> rows, int count)
+QByteArrayView ExportRows::Field(qint64 row, int column) const
+{
+    const Row& r = m_index[static_cast<size_t>(row)];
+    const char* base = m_blocks[r.block].get() + r.offset;
+    const quint16 begin = column > 1 ? r.ends[static_cast<size_t>(column - 2)] : 0;
+    return QByteArrayView(base + begin, r.ends[static_cast<size_t>(column - 1)] - begin);
+}
+
+ExportModel::ExportModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ExportModel::SetRows(ExportRows rows, int count)
 {
     beginResetModel();
     m_count = std::max(count, 0);
     m_rows = std::move(rows);
-    if (m_rows.size() > static_cast<size_t>(m_count))
-        m_rows.resize(static_cast<size_t>(m_count));
+    m_typed.clear();
     endResetModel();
 }
 
 QString ExportModel::Cell(int row, int column) const
 {
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= m_rows.size())
+    if (row < 0 || column < 0 || column >= kColumns)
         return QString();
-    const QStringList& cells = m_rows[static_cast<size_t>(row)];
-    return column < cells.size() ? cells.at(column) : QString();
+    if (const auto typed = m_typed.constFind(Key(row, column)); typed != m_typed.cend())
+        return *typed;
+    if (row >= m_rows.Count() || row >= m_count)
+        return QString();
+    if (column == 0)
+        return QString::number(row + 1);
+    const QByteArrayView bytes = m_rows.Field(row, column);
+    return FromCodePage(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void ExportModel::AddFileCell(int row, int column, SpreadsheetOut& out) const
+{
+    const auto typed = m_typed.constFind(Key(row, column));
+    if (typed != m_typed.cend() || column == 0 || row < 0 || row >= m_rows.Count() || row >= m_count)
+        out.Add(SpreadsheetCell(Cell(row, column)));
+    else
+        AppendSpreadsheetCell(out, m_rows.Field(row, column));
 }
 
 int ExportModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
@@ -87,13 +132,7 @@ bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!index.isValid() || role != Qt::EditRole || index.row() >= m_count ||
         Column(index.column()).readOnly)
         return false;
-    const auto row = static_cast<size_t>(index.row());
-    if (row >= m_rows.size())
-        m_rows.resize(row + 1);
-    QStringList& cells = m_rows[row];
-    while (cells.size() < kColumns)
-        cells << QString();
-    cells[index.column()] = value.toString();
+    m_typed.insert(Key(index.row(), index.column()), value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

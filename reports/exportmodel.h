@@ -5,16 +5,47 @@
 #include "archive/scheda.h"
 
 #include <QAbstractTableModel>
-#include <QStringList>
+#include <QByteArray>
+#include <QHash>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace qv {
+
+class SpreadsheetOut;
 
 struct ExportColumn {
     const char* name;   // the grid column's name
     const char* header; // the fixed header text, whatever titles the user gave the fields
     int width;          // in the grid
     bool readOnly;
+};
+
+// The records of a load, in archive order. Each row keeps its fields as the archive stores
+// them (trimmed, still in the code page) back to back, and a cell is decoded only when it
+// is shown or exported: a large archive then costs about one byte per character shown, and
+// no string per cell.
+class ExportRows {
+public:
+    void Reserve(qint64 rows);
+    // The next record's row; its number is the count of rows so far.
+    void Append(const TScheda& record);
+    qint64 Count() const { return static_cast<qint64>(m_index.size()); }
+    // Field column 1 … 24 of a row, as stored.
+    QByteArrayView Field(qint64 row, int column) const;
+
+private:
+    static constexpr int kFields = 24;
+    static constexpr qsizetype kBlock = 1 << 20;
+    struct Row {
+        quint32 block;
+        quint32 offset;
+        std::array<quint16, kFields> ends; // where each field's text ends, from the row's start
+    };
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    qsizetype m_used = kBlock; // bytes taken in the last block
+    std::vector<Row> m_index;
 };
 
 class ExportModel : public QAbstractTableModel {
@@ -28,13 +59,13 @@ public:
 
     explicit ExportModel(QObject* parent = nullptr);
 
-    // The 25 cells of a record: its 1-based number, then its fields decoded and trimmed.
-    static QStringList RowOf(const TScheda& record, qint64 number);
-
-    // Sets the row count to count, keeping the first cells of rows and leaving every other
-    // cell empty, so a load that stopped early still shows the records it read.
-    void SetRows(std::vector<QStringList> rows, int count);
+    // Sets the row count to count, with rows holding the first records and every other
+    // cell empty, so a load that stopped early still shows the records it read. The cells
+    // of a loaded row are the record's 1-based number, then its fields decoded and trimmed.
+    void SetRows(ExportRows rows, int count);
     QString Cell(int row, int column) const;
+    // Adds the cell's text as the export file holds it (SpreadsheetCell of Cell).
+    void AddFileCell(int row, int column, SpreadsheetOut& out) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -45,8 +76,10 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    // Rows beyond the end of m_rows, and cells beyond the end of a row, are empty.
-    std::vector<QStringList> m_rows;
+    static qint64 Key(int row, int column) { return qint64(row) * kColumns + column; }
+
+    ExportRows m_rows; // rows beyond these are empty
+    QHash<qint64, QString> m_typed; // what the user typed into cells, by Key
     int m_count = kDesignRows;
 };
 

@@ -66,16 +66,16 @@ void TfrmExpDatabase::FormShow()
 {
     // A failure ends the loading without a word: the grid keeps the rows read so far, or
     // the empty rows of its design when nothing was read.
-    std::vector<QStringList> rows;
+    qv::ExportRows rows;
     qint64 count = 0;
     try {
         ExportArchive().Session([&](qv::ArchiveFile& a) {
             count = a.RecordCount();
             if (count == 0)
                 return;
-            rows.reserve(static_cast<size_t>(count));
+            rows.Reserve(qMin<qint64>(count, INT_MAX));
             while (a.ReadNext())
-                rows.push_back(qv::ExportModel::RowOf(a.Record(), a.Position()));
+                rows.Append(a.Record());
         });
     } catch (const std::exception&) {
     }
@@ -93,7 +93,9 @@ void TfrmExpDatabase::cmdEsportaClick()
     try {
         const qv::ExportModel* grid = m_grid;
         qv::WriteSpreadsheet(qv::SpreadsheetPath(), grid->rowCount(),
-                             [grid](int row, int column) { return grid->Cell(row, column + 1); });
+                             [grid](int row, int column, qv::SpreadsheetOut& out) {
+                                 grid->AddFileCell(row, column + 1, out);
+                             });
         if (qv::Confirm(kAskOpen, this))
             TMisc::Open(QLatin1Char('"') + qv::SpreadsheetPath() + QLatin1Char('"'));
     } catch (const std::exception&) {

@@ -7,6 +7,9 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace qv {
 
 namespace {
@@ -68,38 +71,6 @@ void AppendReference(QByteArray& out, char32_t code)
     out += ';';
 }
 
-// Collects the file in chunks, so a large archive is written in few system calls.
-class Output {
-public:
-    explicit Output(QSaveFile& file) : m_file(file) { m_buffer.reserve(kChunk + 4096); }
-    void Add(const char* text)
-    {
-        m_buffer += text;
-        Spill();
-    }
-    void Add(const QByteArray& bytes)
-    {
-        m_buffer += bytes;
-        Spill();
-    }
-    void Flush()
-    {
-        if (!m_buffer.isEmpty() && m_file.write(m_buffer) != m_buffer.size())
-            throw InOutError(m_file.errorString());
-        m_buffer.clear();
-    }
-
-private:
-    static constexpr qsizetype kChunk = 1 << 16;
-    void Spill()
-    {
-        if (m_buffer.size() >= kChunk)
-            Flush();
-    }
-    QSaveFile& m_file;
-    QByteArray m_buffer;
-};
-
 } // namespace
 
 QString SpreadsheetPath() { return AppFile(QStringLiteral("Database.xls")); }
@@ -137,15 +108,116 @@ QByteArray SpreadsheetCell(const QString& text)
     return out;
 }
 
+SpreadsheetOut::SpreadsheetOut(std::function<void(QByteArrayView chunk)> write)
+    : m_write(std::move(write))
+{
+}
+
+SpreadsheetOut::~SpreadsheetOut() = default;
+
+void SpreadsheetOut::Flush()
+{
+    if (m_chunk && m_at > m_chunk.get())
+        m_write(QByteArrayView(m_chunk.get(), m_at - m_chunk.get()));
+    m_at = m_chunk.get();
+}
+
+void SpreadsheetOut::MakeRoom(qsizetype bytes)
+{
+    Flush();
+    if (m_size < bytes) {
+        m_size = std::max<qsizetype>(bytes, qsizetype(1) << 16);
+        m_chunk = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(m_size));
+        m_at = m_chunk.get();
+    }
+    m_end = m_chunk.get() + m_size;
+}
+
+namespace {
+
+// Whether any of the eight bytes in w is one that needs a reference.
+bool HasMark(std::uint64_t w)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const auto zeroIn = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    return (zeroIn(w ^ (kOnes * '&')) | zeroIn(w ^ (kOnes * '<')) | zeroIn(w ^ (kOnes * '>')) |
+            zeroIn(w ^ (kOnes * '\n')) | zeroIn(w ^ (kOnes * '\r'))) != 0;
+}
+
+// Whether the text holds any byte that needs a reference, eight bytes at a time: almost no
+// stored text does, and it then goes into the file in one piece.
+bool HasMark(const char* p, qsizetype n)
+{
+    std::uint64_t w = 0;
+    if (n <= 0)
+        return false;
+    if (n < 8) {
+        std::memcpy(&w, p, static_cast<size_t>(n)); // the zero bytes added are no mark
+        return HasMark(w);
+    }
+    for (qsizetype i = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&w, p + i, sizeof w);
+        if (HasMark(w))
+            return true;
+    }
+    std::memcpy(&w, p + n - 8, sizeof w); // the last bytes, overlapping the last word read
+    return HasMark(w);
+}
+
+} // namespace
+
+void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text)
+{
+    // Trimmed as a text would be: only bytes up to 0x20 stand for characters up to U+0020.
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 0x20)
+        --e;
+    if (!HasMark(text.data() + b, e - b)) {
+        out.Add(text.sliced(b, e - b));
+        return;
+    }
+    qsizetype run = b; // the start of the bytes that go in unchanged
+    for (qsizetype i = b; i < e; ++i) {
+        QByteArrayView reference;
+        switch (text[i]) {
+        case '&': reference = "&amp;"; break;
+        case '<': reference = "&lt;"; break;
+        case '>': reference = "&gt;"; break;
+        case '\n': reference = "&#10;"; break;
+        case '\r': reference = "&#13;"; break;
+        default: continue;
+        }
+        out.Add(text.sliced(run, i - run));
+        out.Add(reference);
+        run = i + 1;
+    }
+    out.Add(text.sliced(run, e - run));
+}
+
 void WriteSpreadsheet(const QString& path, int rows,
                       const std::function<QString(int row, int column)>& cell)
+{
+    WriteSpreadsheet(path, rows, [&cell](int row, int column, SpreadsheetOut& out) {
+        out.Add(SpreadsheetCell(cell(row, column)));
+    });
+}
+
+void WriteSpreadsheet(const QString& path, int rows,
+                      const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell)
 {
     QSaveFile file(path);
     // In a folder that takes no new file, an existing export can still be rewritten in place.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw InOutError(file.errorString());
-    Output out(file);
+    SpreadsheetOut out([&file](QByteArrayView chunk) {
+        if (file.write(chunk.data(), chunk.size()) != chunk.size())
+            throw InOutError(file.errorString());
+    });
     for (const char* piece : kPreamble)
         out.Add(piece);
     out.Add("<tr>");
@@ -161,7 +233,7 @@ void WriteSpreadsheet(const QString& path, int rows,
         out.Add("<tr>");
         for (int c = 0; c < kSpreadsheetColumns; ++c) {
             out.Add("<td style=\"text-align: left;\">");
-            out.Add(SpreadsheetCell(cell(r, c)));
+            addCell(r, c, out);
             out.Add("</td>");
         }
         out.Add("</tr>");

@@ -2,8 +2,11 @@
 // Database.xls: the export grid as one line of HTML that spreadsheet programs open as a
 // worksheet, declared and encoded as Windows-1252.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace qv {
 
@@ -19,11 +22,51 @@ constexpr int kSpreadsheetColumns = 24;
 // which keeps the file on one line.
 QByteArray SpreadsheetCell(const QString& text);
 
+// The bytes of the file being written, handed to the file in large chunks. Appending is
+// inline: a large grid is written a few bytes at a time, millions of times.
+class SpreadsheetOut {
+public:
+    explicit SpreadsheetOut(std::function<void(QByteArrayView chunk)> write);
+    ~SpreadsheetOut();
+    SpreadsheetOut(const SpreadsheetOut&) = delete;
+    SpreadsheetOut& operator=(const SpreadsheetOut&) = delete;
+
+    void Add(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return; // an empty view may have no bytes at all to copy from
+        if (m_end - m_at < bytes.size())
+            MakeRoom(bytes.size());
+        std::memcpy(m_at, bytes.data(), static_cast<size_t>(bytes.size()));
+        m_at += bytes.size();
+    }
+    // Writes what is collected.
+    void Flush();
+
+private:
+    void MakeRoom(qsizetype bytes);
+
+    std::function<void(QByteArrayView)> m_write;
+    std::unique_ptr<char[]> m_chunk;
+    qsizetype m_size = 0;
+    char* m_at = nullptr;
+    char* m_end = nullptr;
+};
+
+// A cell's text as SpreadsheetCell gives it, for a text still in the code page as the
+// archive keeps it: every byte is a character the code page has, so only the marks and
+// the line breaks need a reference.
+void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView codePageText);
+
 // Writes the whole file at path: the workbook preamble, the header row and one row per
 // grid row, cell(row, column) giving the text of column 0 … 23. The file is replaced only
 // once it is complete, so a failed export leaves the previous one as it was.
 // Raises InOutError when the file cannot be created or written.
 void WriteSpreadsheet(const QString& path, int rows,
                       const std::function<QString(int row, int column)>& cell);
+// The same, with the caller adding each cell's text as the file holds it (what
+// SpreadsheetCell gives), so a large grid is written without a string per cell.
+void WriteSpreadsheet(const QString& path, int rows,
+                      const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell);
 
 } // namespace qv
