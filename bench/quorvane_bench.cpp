@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -559,7 +560,8 @@ int Drive(qint64 records, int runs, const QString& only, bool keep)
             continue;
         }
         const double base = v[2].toDouble(), act = v[3].toDouble(), ratio = v[4].toDouble();
-        const double peakMb = v[5].toDouble() * 1024 / 1e6;
+        // The resident set can shrink during a run, as freed memory goes back to the system.
+        const double peakMb = std::max(0.0, v[5].toDouble() * 1024 / 1e6);
         const double shownMb = v[6].toDouble() / 1e6;
         peakReset = peakReset && v[7] == QLatin1String("1");
         QString timeVerdict = QStringLiteral("-");
@@ -617,7 +619,7 @@ int main(int argc, char** argv)
     p.setApplicationDescription(QStringLiteral("Benchmarks of the whole-archive windows on a generated archive."));
     p.addHelpOption();
     p.addOptions({{QStringLiteral("records"), QStringLiteral("Records in the archive (100000)."), QStringLiteral("n"), QStringLiteral("100000")},
-                  {QStringLiteral("runs"), QStringLiteral("Timed runs per action (3)."), QStringLiteral("n"), QStringLiteral("3")},
+                  {QStringLiteral("runs"), QStringLiteral("Timed runs per action (5)."), QStringLiteral("n"), QStringLiteral("5")},
                   {QStringLiteral("only"), QStringLiteral("Run only this action."), QStringLiteral("name")},
                   {QStringLiteral("keep"), QStringLiteral("Keep the archive's folder afterwards.")}});
     p.process(app);
