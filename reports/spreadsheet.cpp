@@ -240,6 +240,13 @@ void WriteSpreadsheet(const QString& path, int rows,
     }
     out.Add(kEnd);
     out.Flush();
+    // A small export is still in the device's buffer here, and commit does not report a
+    // flush that fails (a full disk): the previous file would be replaced by a cut one.
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw InOutError(reason);
+    }
     if (!file.commit())
         throw InOutError(file.errorString());
 }
