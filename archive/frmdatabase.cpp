@@ -126,15 +126,19 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
+std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const
+{
+    return {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
+            ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
+            ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
+            ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
+}
+
 void TfrmDatabase::FormCreate()
 {
     qv::FormCreateDates();
     // The boxes hold no more than their record fields.
-    QLineEdit* const fields[] = {
-        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
-        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
-        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
+    const auto fields = FieldBoxes();
     for (int i = 0; i < 20; ++i)
         fields[i]->setMaxLength(i < 12 ? 50 : 250);
     ui.txtCodice->setMaxLength(50);
@@ -181,11 +185,7 @@ void TfrmDatabase::cmdNuovoClick() { NewRecord(); }
 void TfrmDatabase::FillRecord(qv::TScheda& record) const
 {
     using F = qv::TScheda::FieldId;
-    QLineEdit* const fields[] = {
-        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
-        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
-        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
+    const auto fields = FieldBoxes();
     for (int i = 0; i < 20; ++i)
         record.SetField(qv::TScheda::Campo(i + 1), fields[i]->text());
     record.SetField(F::Codice, ui.txtCodice->text());
@@ -253,11 +253,7 @@ void TfrmDatabase::FormClose() { frmAvvio->Show(); }
 void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number)
 {
     using F = qv::TScheda::FieldId;
-    QLineEdit* const texts[] = {
-        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
-        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
-        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
+    const auto texts = FieldBoxes();
     for (int i = 0; i < 20; ++i)
         texts[i]->setText(record.Field(qv::TScheda::Campo(i + 1)));
     ui.txtCodice->setText(record.Field(F::Codice));

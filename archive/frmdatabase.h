@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QtGlobal>
+#include <array>
 
 namespace qv {
 class TScheda;
@@ -20,6 +21,8 @@ public:
 
     // Puts a record read from the archive on screen, with its 1-based number.
     void ShowRecord(const qv::TScheda& record, qint64 number);
+    // The boxes of text fields 1 to 20, in order.
+    std::array<QLineEdit*, 20> FieldBoxes() const;
 
     void cmdNuovoClick();
     void cmdDuplicaClick();
