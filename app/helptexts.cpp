@@ -2,12 +2,95 @@
 
 namespace qv {
 
+namespace {
+
+// Paragraphs that stand in the start window's overview and in the topic of their own window.
+const QString kImpostazioniAmbiente =
+    QStringLiteral("Facendo clic sulla scritta Impostazioni presente nella finestra di "
+                   "partenza del software si accede a un ambiente che consente sia di "
+                   "personalizzare la schermata di avvio sia di specificare il nome del "
+                   "database da creare e di indicare quali dovranno essere i titoli che "
+                   "appariranno in cima alle caselle che compongono le schede dell'archivio.");
+const QString kImpostazioniApplica =
+    QStringLiteral("Una volta indicati i titoli dei campi e il nome dell'archivio, è "
+                   "sufficiente fare clic sul pulsante Applica e chiudi per salvare le "
+                   "impostazioni. Il pulsante Annulla permette di uscire dalla finestra "
+                   "delle impostazioni senza salvare le modifiche effettuate.");
+const QString kImpostazioniPronto =
+    QStringLiteral("A questo punto il database è pronto per l'uso. Premendo il pulsante "
+                   "Database nella schermata di partenza del software, si entrerà "
+                   "nell'ambiente di lavoro in cui gestire le schede.");
+const QString kDatabaseCampi =
+    QStringLiteral("Ciascuna scheda del database mostra i venti campi di testo definiti "
+                   "nell'ambiente Impostazioni. Inoltre, in fondo alla schermata sono "
+                   "presenti ulteriori campi per registrare il codice identificativo della "
+                   "scheda, la data di registrazione ed eventuali annotazioni. Il campo "
+                   "Codice è molto importante ai fini della creazione dei riepiloghi, dal "
+                   "momento che serve ad associare la scheda ad una determinata categoria. "
+                   "Questo significa che l'utente deve inserire il medesimo valore in tale "
+                   "campo all'interno di ciascuna scheda che si vuole far confluire nello "
+                   "stesso riepilogo. Se non serve annotare la data di registrazione della "
+                   "scheda, si potrebbe utilizzare il campo Data per indicare una qualsiasi "
+                   "altra data importante per quel record.");
+const QString kDatabaseRicerche =
+    QStringLiteral("Dopo aver archiviato le schede, il software consente di effettuare "
+                   "ricerche avanzate nel database funzionanti anche con chiave parziale, "
+                   "ossia indicando come filtro una o più parole consecutive contenute nei "
+                   "primi dieci campi di testo del database. Per ogni ricerca si può "
+                   "utilizzare uno o più campi contemporaneamente.");
+const QString kDatabaseAllegati =
+    QStringLiteral("A ciascuna scheda è possibile allegare file di qualsiasi genere che "
+                   "potrebbero essere la versione digitale di documenti cartacei oppure file "
+                   "grafici o multimediali correlati al documento medesimo, la copertina o "
+                   "il testo di un libro se si crea un archivio per la propria biblioteca, "
+                   "la locandina o il file video di un film se si vuole gestire una raccolta "
+                   "di DVD, la foto di una persona o del suo documento di identità se si "
+                   "realizza una rubrica dei contatti, e così via.");
+const QString kDatabaseDuplica =
+    QStringLiteral("Se si ha la necessità di inserire in archivio documenti simili, dopo "
+                   "aver salvato la prima scheda è possibile duplicare i dati creando un "
+                   "nuovo record. A questo punto bisognerà soltanto effettuare le modifiche "
+                   "o integrazioni desiderate e salvare la nuova scheda.");
+const QString kDatabaseSegnala =
+    QStringLiteral("Mettendo il segno di spunta sulla casella Segnala, la scheda sarà "
+                   "inclusa automaticamente nell'elenco dei record segnalati. Tale funzione "
+                   "permette, ad esempio, di tenere traccia dei pagamenti in sospeso, dei "
+                   "lavori da ultimare, delle persone da contattare, eccetera. Per "
+                   "visualizzare la lista di tali record basta fare clic sul pulsante "
+                   "Segnalati.");
+const QString kDatabaseFile =
+    QStringLiteral("I dati presenti nelle schede sono salvati all'interno di un unico file "
+                   "collocato nella cartella di installazione del software. Per effettuare "
+                   "il backup dei dati sarà quindi sufficiente copiare la cartella di "
+                   "Quorvane su una chiavetta USB o su un qualsiasi altro supporto.");
+const QString kRiepilogoScopo =
+    QStringLiteral("L'applicazione Ricerca schede per intervallo di tempo permette di "
+                   "visualizzare il riepilogo delle schede registrate in un qualsiasi arco "
+                   "temporale all'interno di un anno solare.");
+const QString kRiepilogoCriteri =
+    QStringLiteral("A tal fine è sufficiente indicare l'anno solare di interesse e il codice "
+                   "identificativo delle schede. Quest'ultimo può eventualmente essere "
+                   "omesso se si desidera ottenere il riepilogo delle schede a prescindere "
+                   "dal codice ad esse abbinato. Bisogna quindi specificare l'intervallo di "
+                   "tempo relativo al periodo da riepilogare e, infine, premere il pulsante "
+                   "Visualizza riepilogo.");
+const QString kRiepilogoElenco =
+    QStringLiteral("A questo punto, si ottiene l'elenco di tutte le schede registrate "
+                   "nell'arco di tempo selezionato unitamente al totale visualizzato in "
+                   "calce.");
+const QString kRiepilogoStampa =
+    QStringLiteral("Il riepilogo delle schede può essere stampato su carta facendo clic "
+                   "sull'apposito pulsante.");
+
+} // namespace
+
 // A blank line between paragraphs, nothing before the first or after the last.
-QString HelpTopic::Text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
+QString HelpTopic::Text() const {
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
 
 // The start window: an overview of the whole program.
-HelpTopic HelpAvvio()
-{
+HelpTopic HelpAvvio() {
     HelpTopic t;
     t.title = QStringLiteral("Uno sguardo a Quorvane.");
     t.paragraphs = {
@@ -23,57 +106,20 @@ HelpTopic HelpAvvio()
                        "un'immagine di propria scelta. Al termine della personalizzazione si "
                        "disporrà, quindi, di un vero e proprio database creato su misura "
                        "relativamente ai dati da gestire e all'estetica."),
-        QStringLiteral("Facendo clic sulla scritta Impostazioni presente nella finestra di "
-                       "partenza del software si accede a un ambiente che consente sia di "
-                       "personalizzare la schermata di avvio sia di specificare il nome del "
-                       "database da creare e di indicare quali dovranno essere i titoli che "
-                       "appariranno in cima alle caselle che compongono le schede dell'archivio."),
+        kImpostazioniAmbiente,
         QStringLiteral("Si tenga presente che la casella relativa al titolo del primo campo di "
                        "testo è a compilazione obbligatoria e che la lunghezza massima di "
                        "ciascun titolo è quella visibile nell’etichetta sopra la relativa "
                        "casella. I primi dieci campi di testo sono particolarmente importanti in "
                        "quanto potranno essere usati come filtri di ricerca per trovare le "
                        "schede in archivio."),
-        QStringLiteral("Una volta indicati i titoli dei campi e il nome dell'archivio, è "
-                       "sufficiente fare clic sul pulsante Applica e chiudi per salvare le "
-                       "impostazioni. Il pulsante Annulla permette di uscire dalla finestra "
-                       "delle impostazioni senza salvare le modifiche effettuate."),
-        QStringLiteral("A questo punto il database è pronto per l'uso. Premendo il pulsante "
-                       "Database nella schermata di partenza del software, si entrerà "
-                       "nell'ambiente di lavoro in cui gestire le schede."),
-        QStringLiteral("Ciascuna scheda del database mostra i venti campi di testo definiti "
-                       "nell'ambiente Impostazioni. Inoltre, in fondo alla schermata sono "
-                       "presenti ulteriori campi per registrare il codice identificativo della "
-                       "scheda, la data di registrazione ed eventuali annotazioni. Il campo "
-                       "Codice è molto importante ai fini della creazione dei riepiloghi, dal "
-                       "momento che serve ad associare la scheda ad una determinata categoria. "
-                       "Questo significa che l'utente deve inserire il medesimo valore in tale "
-                       "campo all'interno di ciascuna scheda che si vuole far confluire nello "
-                       "stesso riepilogo. Se non serve annotare la data di registrazione della "
-                       "scheda, si potrebbe utilizzare il campo Data per indicare una qualsiasi "
-                       "altra data importante per quel record."),
-        QStringLiteral("Dopo aver archiviato le schede, il software consente di effettuare "
-                       "ricerche avanzate nel database funzionanti anche con chiave parziale, "
-                       "ossia indicando come filtro una o più parole consecutive contenute nei "
-                       "primi dieci campi di testo del database. Per ogni ricerca si può "
-                       "utilizzare uno o più campi contemporaneamente."),
-        QStringLiteral("A ciascuna scheda è possibile allegare file di qualsiasi genere che "
-                       "potrebbero essere la versione digitale di documenti cartacei oppure file "
-                       "grafici o multimediali correlati al documento medesimo, la copertina o "
-                       "il testo di un libro se si crea un archivio per la propria biblioteca, "
-                       "la locandina o il file video di un film se si vuole gestire una raccolta "
-                       "di DVD, la foto di una persona o del suo documento di identità se si "
-                       "realizza una rubrica dei contatti, e così via."),
-        QStringLiteral("Se si ha la necessità di inserire in archivio documenti simili, dopo "
-                       "aver salvato la prima scheda è possibile duplicare i dati creando un "
-                       "nuovo record. A questo punto bisognerà soltanto effettuare le modifiche "
-                       "o integrazioni desiderate e salvare la nuova scheda."),
-        QStringLiteral("Mettendo il segno di spunta sulla casella Segnala, la scheda sarà "
-                       "inclusa automaticamente nell'elenco dei record segnalati. Tale funzione "
-                       "permette, ad esempio, di tenere traccia dei pagamenti in sospeso, dei "
-                       "lavori da ultimare, delle persone da contattare, eccetera. Per "
-                       "visualizzare la lista di tali record basta fare clic sul pulsante "
-                       "Segnalati."),
+        kImpostazioniApplica,
+        kImpostazioniPronto,
+        kDatabaseCampi,
+        kDatabaseRicerche,
+        kDatabaseAllegati,
+        kDatabaseDuplica,
+        kDatabaseSegnala,
         QStringLiteral("E' possibile esportare l'intero archivio in un foglio di Microsoft Excel "
                        "per poter condividere i dati con chi non possiede lo stesso programma. "
                        "L'esportazione è possibile anche se non si dispone di Excel della "
@@ -81,30 +127,17 @@ HelpTopic HelpAvvio()
                        "software in grado di gestire file in formato .XLS. Le singole schede del "
                        "database possono, invece, essere visualizzate in anteprima o stampate su "
                        "carta."),
-        QStringLiteral("I dati presenti nelle schede sono salvati all'interno di un unico file "
-                       "collocato nella cartella di installazione del software. Per effettuare "
-                       "il backup dei dati sarà quindi sufficiente copiare la cartella di "
-                       "Quorvane su una chiavetta USB o su un qualsiasi altro supporto."),
+        kDatabaseFile,
         QStringLiteral("Se si vuole creare un secondo archivio sullo stesso computer, basta "
                        "duplicare la cartella di installazione di Quorvane e assegnarle un nome "
                        "significativo. Per lanciare velocemente il programma si può creare un "
                        "collegamento sul Desktop al file eseguibile presente in tale cartella. "
                        "Questa procedura permette di creare un numero illimitato di archivi "
                        "sullo stesso computer."),
-        QStringLiteral("L'applicazione Ricerca schede per intervallo di tempo permette di "
-                       "visualizzare il riepilogo delle schede registrate in un qualsiasi arco "
-                       "temporale all'interno di un anno solare."),
-        QStringLiteral("A tal fine è sufficiente indicare l'anno solare di interesse e il codice "
-                       "identificativo delle schede. Quest'ultimo può eventualmente essere "
-                       "omesso se si desidera ottenere il riepilogo delle schede a prescindere "
-                       "dal codice ad esse abbinato. Bisogna quindi specificare l'intervallo di "
-                       "tempo relativo al periodo da riepilogare e, infine, premere il pulsante "
-                       "Visualizza riepilogo."),
-        QStringLiteral("A questo punto, si ottiene l'elenco di tutte le schede registrate "
-                       "nell'arco di tempo selezionato unitamente al totale visualizzato in "
-                       "calce."),
-        QStringLiteral("Il riepilogo delle schede può essere stampato su carta facendo clic "
-                       "sull'apposito pulsante."),
+        kRiepilogoScopo,
+        kRiepilogoCriteri,
+        kRiepilogoElenco,
+        kRiepilogoStampa,
         QStringLiteral("L'accesso al software è protetto da una password aggiornabile "
                        "dall'utente. Tale password deve essere costituita da almeno otto "
                        "caratteri e può essere cambiata tutte le volte che si desidera. Per il "
@@ -120,76 +153,39 @@ HelpTopic HelpAvvio()
 }
 
 // The record editor.
-HelpTopic HelpDatabase()
-{
+HelpTopic HelpDatabase() {
     HelpTopic t;
     t.title = QStringLiteral("Gestione Database.");
     t.paragraphs = {
         QStringLiteral("Premendo il pulsante Database nella schermata di partenza del software, "
                        "si entrerà nell'ambiente di lavoro in cui gestire le schede."),
-        QStringLiteral("Ciascuna scheda del database mostra i venti campi di testo definiti "
-                       "nell'ambiente Impostazioni. Inoltre, in fondo alla schermata sono "
-                       "presenti ulteriori campi per registrare il codice identificativo della "
-                       "scheda, la data di registrazione ed eventuali annotazioni. Il campo "
-                       "Codice è molto importante ai fini della creazione dei riepiloghi, dal "
-                       "momento che serve ad associare la scheda ad una determinata categoria. "
-                       "Questo significa che l'utente deve inserire il medesimo valore in tale "
-                       "campo all'interno di ciascuna scheda che si vuole far confluire nello "
-                       "stesso riepilogo. Se non serve annotare la data di registrazione della "
-                       "scheda, si potrebbe utilizzare il campo Data per indicare una qualsiasi "
-                       "altra data importante per quel record."),
+        kDatabaseCampi,
         QStringLiteral("Per inserire una scheda in archivio, bisogna fare clic sul pulsante "
                        "Nuovo, compilare i campi di testo che interessano e premere il pulsante "
                        "Salva. Per modificare una scheda esistente, bisogna visualizzarla nella "
                        "schermata di lavoro usando le frecce di scorrimento dei record o la "
                        "funzione di ricerca, apportare le modifiche desiderate e premere Salva."),
-        QStringLiteral("Dopo aver archiviato le schede, il software consente di effettuare "
-                       "ricerche avanzate nel database funzionanti anche con chiave parziale, "
-                       "ossia indicando come filtro una o più parole consecutive contenute nei "
-                       "primi dieci campi di testo del database. Per ogni ricerca si può "
-                       "utilizzare uno o più campi contemporaneamente."),
-        QStringLiteral("A ciascuna scheda è possibile allegare file di qualsiasi genere che "
-                       "potrebbero essere la versione digitale di documenti cartacei oppure file "
-                       "grafici o multimediali correlati al documento medesimo, la copertina o "
-                       "il testo di un libro se si crea un archivio per la propria biblioteca, "
-                       "la locandina o il file video di un film se si vuole gestire una raccolta "
-                       "di DVD, la foto di una persona o del suo documento di identità se si "
-                       "realizza una rubrica dei contatti, e così via."),
-        QStringLiteral("Se si ha la necessità di inserire in archivio documenti simili, dopo "
-                       "aver salvato la prima scheda è possibile duplicare i dati creando un "
-                       "nuovo record. A questo punto bisognerà soltanto effettuare le modifiche "
-                       "o integrazioni desiderate e salvare la nuova scheda."),
-        QStringLiteral("Mettendo il segno di spunta sulla casella Segnala, la scheda sarà "
-                       "inclusa automaticamente nell'elenco dei record segnalati. Tale funzione "
-                       "permette, ad esempio, di tenere traccia dei pagamenti in sospeso, dei "
-                       "lavori da ultimare, delle persone da contattare, eccetera. Per "
-                       "visualizzare la lista di tali record basta fare clic sul pulsante "
-                       "Segnalati."),
+        kDatabaseRicerche,
+        kDatabaseAllegati,
+        kDatabaseDuplica,
+        kDatabaseSegnala,
         QStringLiteral("E' possibile esportare l'intero archivio in un foglio di Microsoft Excel "
                        "per poter condividere i dati con chi non possiede lo stesso programma. "
                        "L'esportazione è possibile anche se non si dispone di Excel della "
                        "Microsoft ma, ad esempio, di Open Office, Libre o qualsiasi software in "
                        "grado di gestire file in formato .XLS. Le singole schede del database "
                        "possono, invece, essere visualizzate in anteprima o stampate su carta."),
-        QStringLiteral("I dati presenti nelle schede sono salvati all'interno di un unico file "
-                       "collocato nella cartella di installazione del software. Per effettuare "
-                       "il backup dei dati sarà quindi sufficiente copiare la cartella di "
-                       "Quorvane su una chiavetta USB o su un qualsiasi altro supporto."),
+        kDatabaseFile,
     };
     return t;
 }
 
 // The settings menu.
-HelpTopic HelpImpostazioni()
-{
+HelpTopic HelpImpostazioni() {
     HelpTopic t;
     t.title = QStringLiteral("Impostazioni schermata di avvio e campi di testo.");
     t.paragraphs = {
-        QStringLiteral("Facendo clic sulla scritta Impostazioni presente nella finestra di "
-                       "partenza del software si accede a un ambiente che consente sia di "
-                       "personalizzare la schermata di avvio sia di specificare il nome del "
-                       "database da creare e di indicare quali dovranno essere i titoli che "
-                       "appariranno in cima alle caselle che compongono le schede dell'archivio."),
+        kImpostazioniAmbiente,
         QStringLiteral("Nelle impostazioni per la schermata di avvio è possibile inserire "
                        "un'immagine in formato Jpeg di propria scelta che andrà a sostituire "
                        "quella di default. L'immagine di default può essere cancellata o "
@@ -206,44 +202,27 @@ HelpTopic HelpImpostazioni()
                        "casella. I primi dieci campi di testo sono particolarmente importanti in "
                        "quanto potranno essere usati come filtri di ricerca per trovare le "
                        "schede in archivio."),
-        QStringLiteral("Una volta indicati i titoli dei campi e il nome dell'archivio, è "
-                       "sufficiente fare clic sul pulsante Applica e chiudi per salvare le "
-                       "impostazioni. Il pulsante Annulla permette di uscire dalla finestra "
-                       "delle impostazioni senza salvare le modifiche effettuate."),
-        QStringLiteral("A questo punto il database è pronto per l'uso. Premendo il pulsante "
-                       "Database nella schermata di partenza del software, si entrerà "
-                       "nell'ambiente di lavoro in cui gestire le schede."),
+        kImpostazioniApplica,
+        kImpostazioniPronto,
     };
     return t;
 }
 
 // The summary result window.
-HelpTopic HelpRiepilogo()
-{
+HelpTopic HelpRiepilogo() {
     HelpTopic t;
     t.title = QStringLiteral("Ricerca schede per intervallo di tempo.");
     t.paragraphs = {
-        QStringLiteral("L'applicazione Ricerca schede per intervallo di tempo permette di "
-                       "visualizzare il riepilogo delle schede registrate in un qualsiasi arco "
-                       "temporale all'interno di un anno solare."),
-        QStringLiteral("A tal fine è sufficiente indicare l'anno solare di interesse e il codice "
-                       "identificativo delle schede. Quest'ultimo può eventualmente essere "
-                       "omesso se si desidera ottenere il riepilogo delle schede a prescindere "
-                       "dal codice ad esse abbinato. Bisogna quindi specificare l'intervallo di "
-                       "tempo relativo al periodo da riepilogare e, infine, premere il pulsante "
-                       "Visualizza riepilogo."),
-        QStringLiteral("A questo punto, si ottiene l'elenco di tutte le schede registrate "
-                       "nell'arco di tempo selezionato unitamente al totale visualizzato in "
-                       "calce."),
-        QStringLiteral("Il riepilogo delle schede può essere stampato su carta facendo clic "
-                       "sull'apposito pulsante."),
+        kRiepilogoScopo,
+        kRiepilogoCriteri,
+        kRiepilogoElenco,
+        kRiepilogoStampa,
     };
     return t;
 }
 
 // The export window.
-HelpTopic HelpEsportazione()
-{
+HelpTopic HelpEsportazione() {
     HelpTopic t;
     t.title = QStringLiteral("Esportazione database in Microsoft Excel.");
     t.paragraphs = {
@@ -263,8 +242,7 @@ HelpTopic HelpEsportazione()
     return t;
 }
 
-QList<HelpTopic> AllHelpTopics()
-{
+QList<HelpTopic> AllHelpTopics() {
     return {HelpAvvio(), HelpDatabase(), HelpImpostazioni(), HelpRiepilogo(), HelpEsportazione()};
 }
 
