@@ -283,17 +283,7 @@ TEST_F(StartWindow, HelpShowsTheOverview)
     EXPECT_EQ(topic.Text(), kOverview.join(QStringLiteral("\r\n\r\n")));
 
     ShowStart();
-    QString title, text;
-    QWidget* owner = nullptr;
-    WhenModal([&](QWidget* w) {
-        auto* help = qobject_cast<TfrmGuida*>(w);
-        ASSERT_NE(help, nullptr);
-        owner = help->parentWidget();
-        title = help->ui.lblTitolo->text();
-        text = help->ui.txtGuida->toPlainText();
-        help->Close();
-    });
-    frmAvvio->ui.imgGuida->click();
+    const auto [title, text, owner] = CatchHelp([] { frmAvvio->ui.imgGuida->click(); });
     EXPECT_EQ(owner, frmAvvio);
     EXPECT_EQ(title, QStringLiteral("Uno sguardo a Quorvane."));
     // The text box shows each CR LF as one line break.

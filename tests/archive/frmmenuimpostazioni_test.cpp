@@ -102,17 +102,7 @@ TEST_F(SettingsMenu, LeavingShowsTheChosenWindowAndForgetsTheChoice)
 TEST_F(SettingsMenu, HelpShowsTheSettingsTopicAndKeepsTheMenuAndItsDestination)
 {
     OpenMenu();
-    QString title, text;
-    QWidget* owner = nullptr;
-    WhenModal([&](QWidget* modal) {
-        auto* help = qobject_cast<TfrmGuida*>(modal);
-        ASSERT_NE(help, nullptr);
-        title = help->ui.lblTitolo->text();
-        text = help->ui.txtGuida->toPlainText();
-        owner = help->parentWidget();
-        help->Close();
-    });
-    frmMenuImpostazioni->ui.imgGuida->click();
+    auto [title, text, owner] = CatchHelp([] { frmMenuImpostazioni->ui.imgGuida->click(); });
 
     EXPECT_EQ(title, QString::fromUtf8(kTitle));
     // The memo shows each CR LF as one line break; the text itself is checked below.

@@ -140,20 +140,7 @@ protected:
     void Use(const std::function<void(W*)>& body, const std::function<void(W*)>& before = {})
     {
         Editor();
-        auto* w = new W(frmDatabase);
-        if (before)
-            before(w);
-        bool ran = false;
-        WhenModal([&](QWidget*) {
-            ran = true;
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-            body(w);
-            if (w->isVisible())
-                w->Close();
-        });
-        w->ShowModal();
-        delete w;
-        EXPECT_TRUE(ran);
+        UseModal<W>(frmDatabase, body, before);
     }
 
     void Search(const std::function<void(TfrmTrovaDatabase*)>& body)

@@ -204,15 +204,8 @@ TEST_F(ResultWindow, EmptySummaryIsNotPrintedAndReturnDoesNothing)
 TEST_F(ResultWindow, HelpShowsItsFourParagraphs)
 {
     Summary("", "01", "Marzo", "31", "Marzo", [&](TfrmRiepilogo* w) {
-        QString title, text;
-        WhenModal([&](QWidget* modal) {
-            auto* help = qobject_cast<TfrmGuida*>(modal);
-            ASSERT_NE(help, nullptr);
-            title = help->ui.lblTitolo->text();
-            text = help->ui.txtGuida->toPlainText();
-            help->Close();
-        });
-        w->imgGuidaClick();
+        const auto [title, text, owner] = CatchHelp([w] { w->imgGuidaClick(); });
+        EXPECT_EQ(owner, w);
         EXPECT_EQ(title, QStringLiteral("Ricerca schede per intervallo di tempo."));
         const QString expected = QStringList{
             "L'applicazione Ricerca schede per intervallo di tempo permette di visualizzare il riepilogo delle schede registrate in un qualsiasi arco temporale all'interno di un anno solare.",

@@ -54,21 +54,7 @@ protected:
     template <class W>
     void Use(const std::function<void(W*)>& body, const std::function<void(W*)>& before = {})
     {
-        auto* w = new W(frmDatabase);
-        if (before)
-            before(w);
-        bool ran = false;
-        WhenModal([&](QWidget*) {
-            ran = true;
-            // Focus checks need the window to be the active one.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-            body(w);
-            if (w->isVisible())
-                w->Close();
-        });
-        w->ShowModal();
-        delete w;
-        EXPECT_TRUE(ran);
+        UseModal<W>(frmDatabase, body, before);
     }
 
     void Search(const std::function<void(TfrmTrovaDatabase*)>& body, bool tagged = true)

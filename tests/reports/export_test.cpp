@@ -395,17 +395,7 @@ TEST_F(ExportWindow, StatusStripHints)
 TEST_F(ExportWindow, HelpShowsTheExportTopic)
 {
     Open();
-    QString title, text;
-    QWidget* owner = nullptr;
-    WhenModal([&](QWidget* modal) {
-        auto* help = qobject_cast<TfrmGuida*>(modal);
-        ASSERT_NE(help, nullptr);
-        title = help->ui.lblTitolo->text();
-        text = help->ui.txtGuida->toPlainText();
-        owner = help->parentWidget();
-        help->Close();
-    });
-    window->ui.cmdGuida->click();
+    auto [title, text, owner] = CatchHelp([this] { window->ui.cmdGuida->click(); });
     const QString expected = QStringLiteral(
         "Il pulsante Esporta archivio consente di esportare tutte le schede del database "
         "in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi "

@@ -1,6 +1,7 @@
 #include "tests/support/fakes.h"
 
 #include "app/forms.h"
+#include "app/frmguida.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
 
@@ -96,6 +97,24 @@ void WhenModal(std::function<void(QWidget*)> action)
         }
     });
     timer->start();
+}
+
+ShownHelp CatchHelp(const std::function<void()>& open)
+{
+    ShownHelp shown;
+    bool caught = false;
+    WhenModal([&](QWidget* modal) {
+        auto* help = qobject_cast<TfrmGuida*>(modal);
+        ASSERT_NE(help, nullptr);
+        caught = true;
+        shown.title = help->ui.lblTitolo->text();
+        shown.text = help->ui.txtGuida->toPlainText();
+        shown.owner = help->parentWidget();
+        help->Close();
+    });
+    open();
+    EXPECT_TRUE(caught);
+    return shown;
 }
 
 } // namespace qvtest

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,5 +75,38 @@ QStringList VisibleWindows();
 
 // Runs action once the next modal window is active, e.g. to press its buttons and close it.
 void WhenModal(std::function<void(QWidget*)> action);
+
+// What a help window was handed, caught while it was up.
+struct ShownHelp {
+    QString title;
+    QString text; // as the memo shows it: each CR LF as one line break
+    QWidget* owner = nullptr;
+};
+// Runs open, which must bring up a help window, and closes that window again.
+ShownHelp CatchHelp(const std::function<void()>& open);
+
+// A one-use window opened the way the program opens them: created over owner, prepared,
+// shown modally with body run while it is up and active, closed if body left it open,
+// destroyed.
+template <class W>
+void UseModal(QWidget* owner, const std::function<void(W*)>& body,
+              const std::function<void(W*)>& before = {})
+{
+    auto* w = new W(owner);
+    if (before)
+        before(w);
+    bool ran = false;
+    WhenModal([&](QWidget*) {
+        ran = true;
+        // Focus checks need the window to be the active one.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        body(w);
+        if (w->isVisible())
+            w->Close();
+    });
+    w->ShowModal();
+    delete w;
+    EXPECT_TRUE(ran);
+}
 
 } // namespace qvtest
