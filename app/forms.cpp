@@ -24,23 +24,18 @@ namespace qv {
 
 namespace {
 
-template <class T>
-void Create(T*& variable)
-{
+template <class T> void Create(T*& variable) {
     variable = new T();
 }
 
-template <class T>
-void Destroy(T*& variable)
-{
+template <class T> void Destroy(T*& variable) {
     delete variable;
     variable = nullptr;
 }
 
 } // namespace
 
-void CreateForms()
-{
+void CreateForms() {
     Create(frmPassword);
     Create(frmAvvio);
     Create(frmCambiaPassword);
@@ -62,8 +57,7 @@ void CreateForms()
     Create(frmRiepilogo);
 }
 
-void DestroyForms()
-{
+void DestroyForms() {
     // In reverse order; windows refer to each other only through these variables.
     Destroy(frmRiepilogo);
     Destroy(frmMenuRiepilogo);
@@ -86,6 +80,8 @@ void DestroyForms()
     Destroy(frmPassword);
 }
 
-void ShowMainForm() { frmPassword->Show(); }
+void ShowMainForm() {
+    frmPassword->Show();
+}
 
 } // namespace qv

@@ -20,8 +20,7 @@ namespace {
 
 // Scaled to the largest size that fits the box with its proportions kept; the label
 // centres it.
-void ShowFitted(QLabel* box, const QPixmap& picture)
-{
+void ShowFitted(QLabel* box, const QPixmap& picture) {
     box->setPixmap(picture.isNull() ? picture
                                     : picture.scaled(box->size(), Qt::KeepAspectRatio,
                                                      Qt::SmoothTransformation));
@@ -29,8 +28,7 @@ void ShowFitted(QLabel* box, const QPixmap& picture)
 
 } // namespace
 
-TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
-{
+TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#B8CADC")), QColor(QStringLiteral("#FFFFFF")));
@@ -47,60 +45,69 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmAvvio::FormCreate() { qv::FormCreateDates(); }
+void TfrmAvvio::FormCreate() {
+    qv::FormCreateDates();
+}
 
 // Rereads name, subtitle and picture at every showing, so what the settings windows
 // stored shows at once. A settings file that cannot be read or written back ends the
 // handler there: the picture is then left as it was.
-void TfrmAvvio::FormShow()
-{
+void TfrmAvvio::FormShow() {
     qv::RunHandler([this] {
         qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
         ui.titNomeArchivio->setText(
             ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
-        ui.titSottotitolo->setText(ini.ReadString(QStringLiteral("Database"),
-                                                  QStringLiteral("Sottotitolo Archivio"), QString()));
+        ui.titSottotitolo->setText(ini.ReadString(
+            QStringLiteral("Database"), QStringLiteral("Sottotitolo Archivio"), QString()));
         ini.UpdateFile();
         LoadLogo();
     });
 }
 
 // A Logo.bmp that is missing or not a picture gives way to the built-in picture, silently.
-void TfrmAvvio::LoadLogo()
-{
+void TfrmAvvio::LoadLogo() {
     QPixmap logo;
     if (!logo.load(qv::AppFile(QStringLiteral("Logo.bmp"))))
         logo = ui.imgTemp->pixmap();
     ShowFitted(ui.imgLogo, logo);
 }
 
-void TfrmAvvio::cmdImpostazioniClick()
-{
+void TfrmAvvio::cmdImpostazioniClick() {
     frmMenuImpostazioni->Show();
     Hide();
 }
 
-void TfrmAvvio::cmdDatabaseClick()
-{
+void TfrmAvvio::cmdDatabaseClick() {
     frmDatabase->Show();
     Hide();
 }
 
-void TfrmAvvio::cmdClientiClick()
-{
+void TfrmAvvio::cmdClientiClick() {
     frmMenuRiepilogo->Show();
     Hide();
 }
 
-void TfrmAvvio::imgInfoClick() { qv::OpenModal<TfrmInfo>(this); }
+void TfrmAvvio::imgInfoClick() {
+    qv::OpenModal<TfrmInfo>(this);
+}
 
-void TfrmAvvio::imgCopyrightClick() { qv::OpenModal<TfrmSplash>(this); }
+void TfrmAvvio::imgCopyrightClick() {
+    qv::OpenModal<TfrmSplash>(this);
+}
 
-void TfrmAvvio::imgGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpAvvio()); }
+void TfrmAvvio::imgGuidaClick() {
+    TfrmGuida::ShowTopic(this, qv::HelpAvvio());
+}
 
-void TfrmAvvio::imgSitoWebClick() { TMisc::Open(QString::fromLatin1(kSitoWeb)); }
+void TfrmAvvio::imgSitoWebClick() {
+    TMisc::Open(QString::fromLatin1(kSitoWeb));
+}
 
-void TfrmAvvio::imgEsciClick() { qv::Terminate(); }
+void TfrmAvvio::imgEsciClick() {
+    qv::Terminate();
+}
 
 // The close box ends the program too, although the password window is only hidden.
-void TfrmAvvio::FormClose() { qv::Terminate(); }
+void TfrmAvvio::FormClose() {
+    qv::Terminate();
+}

@@ -27,8 +27,7 @@ const QString kFailure = QStringLiteral(
     "Si consiglia di reinstallare il software.");
 } // namespace
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner)
-{
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetFixedFrame(434, 371, Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci});
@@ -45,8 +44,7 @@ void TfrmCambiaPassword::FormCreate() {}
 
 // Every showing starts afresh: three empty boxes (so OK is disabled) and the focus in the
 // first.
-void TfrmCambiaPassword::FormShow()
-{
+void TfrmCambiaPassword::FormShow() {
     ui.txtPasswordOld->setText(QString());
     ui.txtPasswordNew->setText(QString());
     ui.txtConferma->setText(QString());
@@ -54,15 +52,13 @@ void TfrmCambiaPassword::FormShow()
     ui.txtPasswordOld->setFocus();
 }
 
-void TfrmCambiaPassword::UpdateOK()
-{
+void TfrmCambiaPassword::UpdateOK() {
     ui.cmdOK->setEnabled(!qv::Trim(ui.txtPasswordOld->text()).isEmpty() &&
                          !qv::Trim(ui.txtPasswordNew->text()).isEmpty() &&
                          !qv::Trim(ui.txtConferma->text()).isEmpty());
 }
 
-QFrame* TfrmCambiaPassword::FrameOf(QWidget* control) const
-{
+QFrame* TfrmCambiaPassword::FrameOf(QWidget* control) const {
     if (control == ui.txtPasswordOld)
         return ui.effPasswordOld;
     if (control == ui.txtPasswordNew)
@@ -72,27 +68,23 @@ QFrame* TfrmCambiaPassword::FrameOf(QWidget* control) const
     return nullptr;
 }
 
-void TfrmCambiaPassword::Enter(QWidget* control)
-{
+void TfrmCambiaPassword::Enter(QWidget* control) {
     if (QFrame* frame = FrameOf(control))
         frame->show();
 }
 
-void TfrmCambiaPassword::Exit(QWidget* control)
-{
+void TfrmCambiaPassword::Exit(QWidget* control) {
     if (QFrame* frame = FrameOf(control))
         frame->hide();
 }
 
-void TfrmCambiaPassword::KeyUp(QWidget* control, QKeyEvent*)
-{
+void TfrmCambiaPassword::KeyUp(QWidget* control, QKeyEvent*) {
     if (FrameOf(control))
         UpdateOK();
 }
 
 // Return only moves on, old -> new -> confirmation -> old; it never submits.
-bool TfrmCambiaPassword::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmCambiaPassword::KeyDown(QWidget* control, QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
         return false;
     if (control == ui.txtPasswordOld)
@@ -104,8 +96,7 @@ bool TfrmCambiaPassword::KeyDown(QWidget* control, QKeyEvent* e)
     return false;
 }
 
-void TfrmCambiaPassword::cmdOKClick()
-{
+void TfrmCambiaPassword::cmdOKClick() {
     try {
         // Written back only once the change is complete: a refused change leaves the
         // store as it was, and a missing store is never created.
@@ -151,11 +142,12 @@ void TfrmCambiaPassword::cmdOKClick()
     Close();
 }
 
-void TfrmCambiaPassword::cmdEsciClick() { Close(); }
+void TfrmCambiaPassword::cmdEsciClick() {
+    Close();
+}
 
 // Whatever closes this window leads back to the password window, with an empty box.
-void TfrmCambiaPassword::FormClose()
-{
+void TfrmCambiaPassword::FormClose() {
     frmPassword->ui.txtPassword->setText(QString());
     frmPassword->ui.lblMemory->setText(QString());
     frmPassword->Show();

@@ -5,7 +5,6 @@
 #include "app/misc.h"
 #include "platform/appfolder.h"
 
-
 TfrmGuida* frmGuida = nullptr;
 
 namespace {
@@ -15,11 +14,10 @@ const QColor kLinkPressed(0xFF, 0xA5, 0x00); // orange
 
 } // namespace
 
-TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
-{
+TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgPDF}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
-                     [this] { lnkWebClick(); }});
+                                       [this] { lnkWebClick(); }});
     SetFixedFrame(670, 572, Placement::Screen);
     SetGradient(QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xD8, 0xEF));
     SetLinkColour(kLinkRest);
@@ -28,28 +26,31 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 }
 
-void TfrmGuida::SetLinkColour(const QColor& colour)
-{
+void TfrmGuida::SetLinkColour(const QColor& colour) {
     ui.lnkWeb->setStyleSheet(
         QStringLiteral("font: 14px \"Tahoma\"; text-decoration: underline; background: "
                        "transparent; color: %1;")
             .arg(colour.name()));
 }
 
-void TfrmGuida::btnChiudiClick() { Close(); }
+void TfrmGuida::btnChiudiClick() {
+    Close();
+}
 
-void TfrmGuida::lnkWebMouseDown() { SetLinkColour(kLinkPressed); }
+void TfrmGuida::lnkWebMouseDown() {
+    SetLinkColour(kLinkPressed);
+}
 
-void TfrmGuida::lnkWebMouseUp() { SetLinkColour(kLinkRest); }
+void TfrmGuida::lnkWebMouseUp() {
+    SetLinkColour(kLinkRest);
+}
 
-void TfrmGuida::lnkWebClick()
-{
+void TfrmGuida::lnkWebClick() {
     SetLinkColour(kLinkRest);
     TMisc::Open(QStringLiteral("\"") + qv::AppFolder() + QStringLiteral("Guida.pdf\""));
 }
 
-void TfrmGuida::ShowTopic(QWidget* owner, const qv::HelpTopic& topic)
-{
+void TfrmGuida::ShowTopic(QWidget* owner, const qv::HelpTopic& topic) {
     qv::OpenModal<TfrmGuida>(owner, [&topic](TfrmGuida& w) {
         w.ui.lblTitolo->setText(topic.title);
         w.ui.txtGuida->setPlainText(topic.Text());

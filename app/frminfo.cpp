@@ -11,8 +11,7 @@ const char kMail[] = "quorvane@example.com";
 const QColor kLinkRest(0x00, 0x00, 0x8B);
 const QColor kLinkPressed(0xFF, 0xA5, 0x00);
 
-void SetLinkColour(QLabel* link, const QColor& colour)
-{
+void SetLinkColour(QLabel* link, const QColor& colour) {
     QPalette p = link->palette();
     p.setColor(QPalette::WindowText, colour);
     link->setPalette(p);
@@ -20,17 +19,15 @@ void SetLinkColour(QLabel* link, const QColor& colour)
 
 // A header value of a mailto link: the characters a mail link lets through as they are
 // stay, everything else (a blank above all) is percent-encoded as UTF-8.
-QString HeaderValue(const QString& text)
-{
+QString HeaderValue(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, "!$'()*+,;:@"));
 }
 } // namespace
 
-TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
-{
+TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgEmail}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
-                     [this] { lnkWebClick(); }});
+                                         [this] { lnkWebClick(); }});
     SetFixedFrame(473, 579, Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
     ui.lnkWeb->setText(QString::fromLatin1(kMail));
@@ -45,28 +42,31 @@ void TfrmInfo::FormCreate() {}
 
 // The panel keeps its place at the top left: the button and the mail link lie below it,
 // so centring it would push the picture over them.
-void TfrmInfo::resizeEvent(QResizeEvent* e)
-{
+void TfrmInfo::resizeEvent(QResizeEvent* e) {
     TForm::resizeEvent(e);
     ui.panContainer->move(15, 15);
 }
 
-QString TfrmInfo::MailLink()
-{
+QString TfrmInfo::MailLink() {
     return QStringLiteral("mailto:") + QString::fromLatin1(kMail) + QStringLiteral("?subject=") +
            HeaderValue(QStringLiteral("Software Quorvane")) + QStringLiteral("&body=") +
            HeaderValue(QStringLiteral(
                "Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
-void TfrmInfo::btnChiudiClick() { Close(); }
+void TfrmInfo::btnChiudiClick() {
+    Close();
+}
 
-void TfrmInfo::lnkWebMouseDown() { SetLinkColour(ui.lnkWeb, kLinkPressed); }
+void TfrmInfo::lnkWebMouseDown() {
+    SetLinkColour(ui.lnkWeb, kLinkPressed);
+}
 
-void TfrmInfo::lnkWebMouseUp() { SetLinkColour(ui.lnkWeb, kLinkRest); }
+void TfrmInfo::lnkWebMouseUp() {
+    SetLinkColour(ui.lnkWeb, kLinkRest);
+}
 
-void TfrmInfo::lnkWebClick()
-{
+void TfrmInfo::lnkWebClick() {
     SetLinkColour(ui.lnkWeb, kLinkRest);
     // In double quotes, so the whole link reaches the opener as one argument.
     TMisc::Open(QLatin1Char('"') + MailLink() + QLatin1Char('"'));

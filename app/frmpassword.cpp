@@ -13,8 +13,7 @@
 
 TfrmPassword* frmPassword = nullptr;
 
-TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner)
-{
+TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetFixedFrame(434, 419, Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci, ui.btnCambiaPassword});
@@ -28,48 +27,48 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner)
 
 TfrmPassword::~TfrmPassword() = default;
 
-void TfrmPassword::FormShow() { ui.txtPassword->setFocus(); }
+void TfrmPassword::FormShow() {
+    ui.txtPassword->setFocus();
+}
 
-void TfrmPassword::Enter(QWidget* control)
-{
+void TfrmPassword::Enter(QWidget* control) {
     if (control == ui.txtPassword)
         ui.effPassword->show();
 }
 
-void TfrmPassword::Exit(QWidget* control)
-{
+void TfrmPassword::Exit(QWidget* control) {
     if (control == ui.txtPassword)
         ui.effPassword->hide();
 }
 
-void TfrmPassword::UpdateOK() { ui.cmdOK->setEnabled(!qv::Trim(ui.txtPassword->text()).isEmpty()); }
+void TfrmPassword::UpdateOK() {
+    ui.cmdOK->setEnabled(!qv::Trim(ui.txtPassword->text()).isEmpty());
+}
 
-void TfrmPassword::txtPasswordChange() { UpdateOK(); }
+void TfrmPassword::txtPasswordChange() {
+    UpdateOK();
+}
 
-void TfrmPassword::KeyUp(QWidget* control, QKeyEvent*)
-{
+void TfrmPassword::KeyUp(QWidget* control, QKeyEvent*) {
     if (control == ui.txtPassword)
         UpdateOK();
 }
 
-bool TfrmPassword::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmPassword::KeyDown(QWidget* control, QKeyEvent* e) {
     const bool isReturn = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (control == ui.txtPassword && isReturn && !qv::Trim(ui.txtPassword->text()).isEmpty())
         cmdOKClick();
     return false;
 }
 
-void TfrmPassword::cmdOKClick()
-{
+void TfrmPassword::cmdOKClick() {
     bool right = false;
     try {
         m_store = std::make_unique<qv::TIniFile>(qv::StorePath());
         ui.lblMemory->setText(m_store->ReadString(QString::fromLatin1(qv::kStoreSection),
                                                   QString::fromLatin1(qv::kStoreKey), QString()));
         ui.lblMemory->setText(TCrypt::Desencripta(ui.lblMemory->text()));
-        right = qv::Trim(ui.lblMemory->text()) ==
-                qv::Trim(qv::UpperCaseAZ(ui.txtPassword->text()));
+        right = qv::Trim(ui.lblMemory->text()) == qv::Trim(qv::UpperCaseAZ(ui.txtPassword->text()));
     } catch (const std::exception&) {
         qv::ShowMessage(QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della "
@@ -86,14 +85,12 @@ void TfrmPassword::cmdOKClick()
     ui.txtPassword->setFocus();
 }
 
-void TfrmPassword::cmdEsciClick()
-{
+void TfrmPassword::cmdEsciClick() {
     Close();
     qv::Terminate();
 }
 
-void TfrmPassword::btnCambiaPasswordClick()
-{
+void TfrmPassword::btnCambiaPasswordClick() {
     frmCambiaPassword->Show();
     Hide();
 }

@@ -2,26 +2,23 @@
 
 #include "app/misc.h"
 
-
 TfrmSplash* frmSplash = nullptr;
 
 namespace {
 const QColor kLinkRest(0x00, 0x00, 0x8B);
 const QColor kLinkPressed(0xFF, 0xA5, 0x00);
 
-void SetLinkColour(QLabel* link, const QColor& colour)
-{
+void SetLinkColour(QLabel* link, const QColor& colour) {
     QPalette p = link->palette();
     p.setColor(QPalette::WindowText, colour);
     link->setPalette(p);
 }
 } // namespace
 
-TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
-{
+TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgWeb}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
-                     [this] { lnkWebClick(); }});
+                                       [this] { lnkWebClick(); }});
     SetFixedFrame(661, 467, Placement::Owner);
     SetGradient(QColor(QStringLiteral("#FFFFFF")), QColor(0x35, 0x25, 0x25));
     ui.lnkWeb->setText(QString::fromLatin1(kSitoWeb));
@@ -34,14 +31,19 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
 
 void TfrmSplash::FormCreate() {}
 
-void TfrmSplash::btnChiudiClick() { Close(); }
+void TfrmSplash::btnChiudiClick() {
+    Close();
+}
 
-void TfrmSplash::lnkWebMouseDown() { SetLinkColour(ui.lnkWeb, kLinkPressed); }
+void TfrmSplash::lnkWebMouseDown() {
+    SetLinkColour(ui.lnkWeb, kLinkPressed);
+}
 
-void TfrmSplash::lnkWebMouseUp() { SetLinkColour(ui.lnkWeb, kLinkRest); }
+void TfrmSplash::lnkWebMouseUp() {
+    SetLinkColour(ui.lnkWeb, kLinkRest);
+}
 
-void TfrmSplash::lnkWebClick()
-{
+void TfrmSplash::lnkWebClick() {
     SetLinkColour(ui.lnkWeb, kLinkRest);
     TMisc::Open(QString::fromLatin1(kSitoWeb));
 }

@@ -14,11 +14,11 @@ struct HelpTopic {
     QString Text() const;
 };
 
-HelpTopic HelpAvvio();            // start window
-HelpTopic HelpDatabase();         // record editor
-HelpTopic HelpImpostazioni();     // settings menu
-HelpTopic HelpRiepilogo();        // summary result window
-HelpTopic HelpEsportazione();     // export window
+HelpTopic HelpAvvio();        // start window
+HelpTopic HelpDatabase();     // record editor
+HelpTopic HelpImpostazioni(); // settings menu
+HelpTopic HelpRiepilogo();    // summary result window
+HelpTopic HelpEsportazione(); // export window
 // Every topic, in the order of the user guide.
 QList<HelpTopic> AllHelpTopics();
 

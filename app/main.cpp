@@ -2,8 +2,7 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The program ends only when told to: the password window stays hidden after a login.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,8 @@
 
 namespace TMisc {
 
-void Open(const QString& text) { qv::SystemOpen(text); }
+void Open(const QString& text) {
+    qv::SystemOpen(text);
+}
 
 } // namespace TMisc

@@ -17,8 +17,7 @@
 
 namespace {
 
-QTextCharFormat Font(const QString& family, qreal points, bool bold, const QColor& colour)
-{
+QTextCharFormat Font(const QString& family, qreal points, bool bold, const QColor& colour) {
     QTextCharFormat f;
     f.setFontFamilies({family});
     f.setFontPointSize(points);
@@ -27,8 +26,7 @@ QTextCharFormat Font(const QString& family, qreal points, bool bold, const QColo
     return f;
 }
 
-void Write(QTextDocument& doc)
-{
+void Write(QTextDocument& doc) {
     // Block margins are in pixels of 96 to the inch, whatever the page's resolution.
     const qreal pt = 96.0 / 72.0;
     const QColor crimson(0xDC, 0x14, 0x3C);
@@ -59,8 +57,7 @@ void Write(QTextDocument& doc)
     }
 }
 
-void TitlePage(QPainter& painter, const QRectF& page)
-{
+void TitlePage(QPainter& painter, const QRectF& page) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(28);
     font.setBold(true);
@@ -73,8 +70,7 @@ void TitlePage(QPainter& painter, const QRectF& page)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // The build may run where there is no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

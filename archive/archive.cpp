@@ -4,68 +4,61 @@
 
 namespace qv {
 
-QString AccessFailureMessage()
-{
+QString AccessFailureMessage() {
     return QStringLiteral(
         "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
         "programma.");
 }
 
-QString ArchivePath() { return AppFile(QStringLiteral("Database.pro")); }
+QString ArchivePath() {
+    return AppFile(QStringLiteral("Database.pro"));
+}
 
-qint64 ArchiveFile::ReadAt(qint64 k)
-{
+qint64 ArchiveFile::ReadAt(qint64 k) {
     m_file.Seek(k - 1);
     m_file.Read(m_record.Bytes());
     return m_file.Position();
 }
 
-qint64 ArchiveFile::WriteAt(qint64 k)
-{
+qint64 ArchiveFile::WriteAt(qint64 k) {
     m_file.Seek(k - 1);
     m_file.Write(m_record.Bytes());
     return m_file.Position();
 }
 
-qint64 ArchiveFile::WriteAtEnd()
-{
+qint64 ArchiveFile::WriteAtEnd() {
     const qint64 n = m_file.RecordCount();
     m_file.Seek(n);
     m_file.Write(m_record.Bytes());
     return n + 1;
 }
 
-bool ArchiveFile::ReadNext()
-{
+bool ArchiveFile::ReadNext() {
     if (m_file.Eof())
         return false;
     m_file.Read(m_record.Bytes());
     return true;
 }
 
-qint64 ArchiveFile::Append(const QString& path)
-{
+qint64 ArchiveFile::Append(const QString& path) {
     return Session([](ArchiveFile& a) { return a.WriteAtEnd(); }, path);
 }
 
-qint64 ArchiveFile::Overwrite(qint64 k, const QString& path)
-{
+qint64 ArchiveFile::Overwrite(qint64 k, const QString& path) {
     return Session([k](ArchiveFile& a) { return a.WriteAt(k); }, path);
 }
 
-qint64 ArchiveFile::ReadRecord(qint64 k, const QString& path)
-{
+qint64 ArchiveFile::ReadRecord(qint64 k, const QString& path) {
     return Session([k](ArchiveFile& a) { return a.ReadAt(k); }, path);
 }
 
-qint64 ArchiveFile::Count(const QString& path)
-{
+qint64 ArchiveFile::Count(const QString& path) {
     return Session([](ArchiveFile& a) { return a.RecordCount(); }, path);
 }
 
-void ArchiveFile::ReadAll(const std::function<void(const TScheda&, qint64)>& handle, const QString& path)
-{
+void ArchiveFile::ReadAll(const std::function<void(const TScheda&, qint64)>& handle,
+                          const QString& path) {
     Session(
         [&handle](ArchiveFile& a) {
             while (a.ReadNext())

@@ -49,10 +49,10 @@ public:
 
     // Steps on an open file.
     qint64 RecordCount() { return m_file.RecordCount(); }
-    qint64 ReadAt(qint64 k);   // record k into the buffer; returns the position, k
-    qint64 WriteAt(qint64 k);  // the buffer over record k; returns the position, k
-    qint64 WriteAtEnd();       // the buffer after the last whole record; returns its number
-    bool ReadNext();           // the next record into the buffer; false at the end
+    qint64 ReadAt(qint64 k);  // record k into the buffer; returns the position, k
+    qint64 WriteAt(qint64 k); // the buffer over record k; returns the position, k
+    qint64 WriteAtEnd();      // the buffer after the last whole record; returns its number
+    bool ReadNext();          // the next record into the buffer; false at the end
     qint64 Position() const { return m_file.Position(); }
 
 private:
@@ -61,14 +61,12 @@ private:
 };
 
 template <class Body>
-auto ArchiveFile::Session(Body&& body, const QString& path) -> decltype(body(*this))
-{
+auto ArchiveFile::Session(Body&& body, const QString& path) -> decltype(body(*this)) {
     m_file.Open(path);
     struct Guard {
         RecordFile& file;
         bool armed = true;
-        ~Guard()
-        {
+        ~Guard() {
             if (!armed)
                 return;
             try {

@@ -4,8 +4,7 @@
 
 namespace qv {
 
-qint64 PositionNumber(const QString& position)
-{
+qint64 PositionNumber(const QString& position) {
     bool ok = false;
     const qint64 n = position.toLongLong(&ok, 10);
     if (!ok)
@@ -13,8 +12,7 @@ qint64 PositionNumber(const QString& position)
     return n;
 }
 
-BrowseOutcome Browse(BrowseStep step, const QString& position, qint64 count)
-{
+BrowseOutcome Browse(BrowseStep step, const QString& position, qint64 count) {
     using K = BrowseOutcome::Kind;
     switch (step) {
     case BrowseStep::First:

@@ -9,8 +9,7 @@
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner)
-{
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetFixedFrame(634, 534, Placement::Screen);
     SetGradient(QColor(0xEB, 0xE9, 0xE9), QColor(0xFF, 0xFF, 0xFF));
@@ -34,32 +33,54 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner)
     connect(ui.btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
 }
 
-void TfrmAllegaCartella::txtFile01Change() { PathChanged(m_blocks[0]); }
-void TfrmAllegaCartella::txtFile02Change() { PathChanged(m_blocks[1]); }
-void TfrmAllegaCartella::txtFile03Change() { PathChanged(m_blocks[2]); }
-void TfrmAllegaCartella::btnSfoglia01Click() { Browse(m_blocks[0]); }
-void TfrmAllegaCartella::btnSfoglia02Click() { Browse(m_blocks[1]); }
-void TfrmAllegaCartella::btnSfoglia03Click() { Browse(m_blocks[2]); }
-void TfrmAllegaCartella::imgCancella01Click() { Clear(m_blocks[0]); }
-void TfrmAllegaCartella::imgCancella02Click() { Clear(m_blocks[1]); }
-void TfrmAllegaCartella::imgCancella03Click() { Clear(m_blocks[2]); }
-void TfrmAllegaCartella::btnApri01Click() { OpenPath(m_blocks[0]); }
-void TfrmAllegaCartella::btnApri02Click() { OpenPath(m_blocks[1]); }
-void TfrmAllegaCartella::btnApri03Click() { OpenPath(m_blocks[2]); }
+void TfrmAllegaCartella::txtFile01Change() {
+    PathChanged(m_blocks[0]);
+}
+void TfrmAllegaCartella::txtFile02Change() {
+    PathChanged(m_blocks[1]);
+}
+void TfrmAllegaCartella::txtFile03Change() {
+    PathChanged(m_blocks[2]);
+}
+void TfrmAllegaCartella::btnSfoglia01Click() {
+    Browse(m_blocks[0]);
+}
+void TfrmAllegaCartella::btnSfoglia02Click() {
+    Browse(m_blocks[1]);
+}
+void TfrmAllegaCartella::btnSfoglia03Click() {
+    Browse(m_blocks[2]);
+}
+void TfrmAllegaCartella::imgCancella01Click() {
+    Clear(m_blocks[0]);
+}
+void TfrmAllegaCartella::imgCancella02Click() {
+    Clear(m_blocks[1]);
+}
+void TfrmAllegaCartella::imgCancella03Click() {
+    Clear(m_blocks[2]);
+}
+void TfrmAllegaCartella::btnApri01Click() {
+    OpenPath(m_blocks[0]);
+}
+void TfrmAllegaCartella::btnApri02Click() {
+    OpenPath(m_blocks[1]);
+}
+void TfrmAllegaCartella::btnApri03Click() {
+    OpenPath(m_blocks[2]);
+}
 
 // Open is offered exactly while there is a path to open.
-void TfrmAllegaCartella::PathChanged(const Block& b)
-{
+void TfrmAllegaCartella::PathChanged(const Block& b) {
     b.open->setEnabled(!qv::Trim(b.file->text()).isEmpty());
 }
 
-void TfrmAllegaCartella::Browse(const Block& b)
-{
+void TfrmAllegaCartella::Browse(const Block& b) {
     try {
         // Any kind of file may be attached.
-        const QString chosen = qv::Dialogs().OpenFile(
-            this, QStringLiteral("Selezionare il file da allegare:"),
-            QStringLiteral("Tutti i file (*)"));
+        const QString chosen =
+            qv::Dialogs().OpenFile(this, QStringLiteral("Selezionare il file da allegare:"),
+                                   QStringLiteral("Tutti i file (*)"));
         if (!chosen.isEmpty())
             b.file->setText(chosen);
     } catch (const std::exception&) {
@@ -67,15 +88,15 @@ void TfrmAllegaCartella::Browse(const Block& b)
     }
 }
 
-void TfrmAllegaCartella::Clear(const Block& b) { b.file->setText(QString()); }
+void TfrmAllegaCartella::Clear(const Block& b) {
+    b.file->setText(QString());
+}
 
-void TfrmAllegaCartella::OpenPath(const Block& b)
-{
+void TfrmAllegaCartella::OpenPath(const Block& b) {
     TMisc::Open(QStringLiteral("\"") + qv::Trim(b.file->text()) + QStringLiteral("\""));
 }
 
-void TfrmAllegaCartella::btnApplicaClick()
-{
+void TfrmAllegaCartella::btnApplicaClick() {
     if (qv::Trim(ui.lblMemory->text()) != QLatin1String("database") || !frmDatabase)
         return;
     Ui::TfrmDatabase& editor = frmDatabase->ui;
@@ -88,10 +109,11 @@ void TfrmAllegaCartella::btnApplicaClick()
     Close();
 }
 
-void TfrmAllegaCartella::btnAnnullaClick() { Close(); }
+void TfrmAllegaCartella::btnAnnullaClick() {
+    Close();
+}
 
-bool TfrmAllegaCartella::eventFilter(QObject* watched, QEvent* e)
-{
+bool TfrmAllegaCartella::eventFilter(QObject* watched, QEvent* e) {
     // The erasers are pictures: a left click on one is released over it.
     if (e->type() == QEvent::MouseButtonRelease) {
         const auto* me = static_cast<QMouseEvent*>(e);

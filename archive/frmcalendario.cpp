@@ -8,8 +8,7 @@
 
 TfrmCalendario* frmCalendario = nullptr;
 
-TfrmCalendario::TfrmCalendario(QWidget* owner) : TForm(owner)
-{
+TfrmCalendario::TfrmCalendario(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetFixedFrame(253, 294, Placement::Owner);
     // Month and day names as the rest of the program speaks.
@@ -20,15 +19,13 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmCalendario::FormCreate()
-{
+void TfrmCalendario::FormCreate() {
     qv::FormCreateDates();
     // Always today, whatever date the editor's box holds.
     ui.calAppuntamenti->setSelectedDate(qv::Today());
 }
 
-void TfrmCalendario::btnImportaDataClick()
-{
+void TfrmCalendario::btnImportaDataClick() {
     // Only a picker opened by the record editor writes into it; the tag is compared exactly.
     if (ui.lblMemory->text() != QLatin1String("database"))
         return;
@@ -37,4 +34,6 @@ void TfrmCalendario::btnImportaDataClick()
     Close();
 }
 
-void TfrmCalendario::btnAnnullaClick() { Close(); }
+void TfrmCalendario::btnAnnullaClick() {
+    Close();
+}

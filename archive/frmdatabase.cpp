@@ -30,37 +30,32 @@ const QString kCallerTag = QStringLiteral("database");
 
 // The editor's handle and record buffer serve Save and browsing and outlive the window:
 // the bytes after each field's text keep what the buffer last held.
-qv::ArchiveFile& Archive()
-{
+qv::ArchiveFile& Archive() {
     static qv::ArchiveFile archive;
     return archive;
 }
 
-void Information(const QString& text, QWidget* parent)
-{
+void Information(const QString& text, QWidget* parent) {
     qv::MessageDlg(qv::MsgKind::Information, text, parent);
 }
 
 } // namespace
 
-TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
-{
+TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
     QLineEdit* const edits[] = {
-        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-        ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
-        ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
-        ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20,
-        ui.txtCodice,  ui.txtData,    ui.txtNote};
+        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05, ui.txtCampo06,
+        ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10, ui.txtCampo11, ui.txtCampo12,
+        ui.txtCampo13, ui.txtCampo14, ui.txtCampo15, ui.txtCampo16, ui.txtCampo17, ui.txtCampo18,
+        ui.txtCampo19, ui.txtCampo20, ui.txtCodice,  ui.txtData,    ui.txtNote};
     QWidget* const frames[] = {
-        ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05,
-        ui.effCampo06, ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10,
-        ui.effCampo11, ui.effCampo12, ui.effCampo13, ui.effCampo14, ui.effCampo15,
-        ui.effCampo16, ui.effCampo17, ui.effCampo18, ui.effCampo19, ui.effCampo20,
-        ui.effCodice,  ui.effData,    ui.effNote};
+        ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05, ui.effCampo06,
+        ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10, ui.effCampo11, ui.effCampo12,
+        ui.effCampo13, ui.effCampo14, ui.effCampo15, ui.effCampo16, ui.effCampo17, ui.effCampo18,
+        ui.effCampo19, ui.effCampo20, ui.effCodice,  ui.effData,    ui.effNote};
     for (int i = 0; i < 23; ++i) {
         m_frames.insert(edits[i], frames[i]);
         Watch(edits[i]);
@@ -104,9 +99,9 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
     // The background clears the strip; the edits, titles, pictures, the strip itself and
     // the position leave it as it is.
     ClearHintOver({this, ui.panContainer, ui.shpGruppo01, ui.shpGruppo02, ui.shpGruppo03,
-                   ui.shpGruppo04, ui.shpGruppo05, ui.shpGruppo06, ui.shpGruppo07,
-                   ui.shpGruppo08, ui.shpGruppo09, ui.shpSezione01, ui.shpSezione02,
-                   ui.shpTitolo, ui.titNomeArchivio});
+                   ui.shpGruppo04, ui.shpGruppo05, ui.shpGruppo06, ui.shpGruppo07, ui.shpGruppo08,
+                   ui.shpGruppo09, ui.shpSezione01, ui.shpSezione02, ui.shpTitolo,
+                   ui.titNomeArchivio});
 
     connect(ui.cmdNuovo, &QPushButton::clicked, this, &TfrmDatabase::cmdNuovoClick);
     connect(ui.cmdDuplica, &QPushButton::clicked, this, &TfrmDatabase::cmdDuplicaClick);
@@ -126,16 +121,14 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const
-{
+std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const {
     return {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
             ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
             ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
             ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
 }
 
-void TfrmDatabase::FormCreate()
-{
+void TfrmDatabase::FormCreate() {
     qv::FormCreateDates();
     // The boxes hold no more than their record fields.
     const auto fields = FieldBoxes();
@@ -146,31 +139,29 @@ void TfrmDatabase::FormCreate()
     ui.txtNote->setMaxLength(250);
 }
 
-void TfrmDatabase::FormShow()
-{
+void TfrmDatabase::FormShow() {
     // A settings file that cannot be read or written back stops here, before the screen is
     // reset, and reaches the default error report.
     qv::RunHandler([this] {
         qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
         ui.titNomeArchivio->setText(
             ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
-        QLabel* const titles[] = {
-            ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
-            ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10,
-            ui.titCampo11, ui.titCampo12, ui.titCampo13, ui.titCampo14, ui.titCampo15,
-            ui.titCampo16, ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
+        QLabel* const titles[] = {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04,
+                                  ui.titCampo05, ui.titCampo06, ui.titCampo07, ui.titCampo08,
+                                  ui.titCampo09, ui.titCampo10, ui.titCampo11, ui.titCampo12,
+                                  ui.titCampo13, ui.titCampo14, ui.titCampo15, ui.titCampo16,
+                                  ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
         for (int i = 0; i < 20; ++i)
-            titles[i]->setText(ini.ReadString(QStringLiteral("Nome Campi"),
-                                              QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                                              QString()));
+            titles[i]->setText(ini.ReadString(
+                QStringLiteral("Nome Campi"),
+                QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')), QString()));
         ini.UpdateFile();
         NewRecord();
     });
 }
 
 // The new-record state: no question about what the screen held.
-void TfrmDatabase::NewRecord()
-{
+void TfrmDatabase::NewRecord() {
     for (QWidget* edit : m_frames.keys())
         static_cast<QLineEdit*>(edit)->clear();
     ui.chkSegnala->setChecked(false);
@@ -180,10 +171,11 @@ void TfrmDatabase::NewRecord()
     ui.txtCampo01->setFocus();
 }
 
-void TfrmDatabase::cmdNuovoClick() { NewRecord(); }
+void TfrmDatabase::cmdNuovoClick() {
+    NewRecord();
+}
 
-void TfrmDatabase::FillRecord(qv::TScheda& record) const
-{
+void TfrmDatabase::FillRecord(qv::TScheda& record) const {
     using F = qv::TScheda::FieldId;
     const auto fields = FieldBoxes();
     for (int i = 0; i < 20; ++i)
@@ -200,8 +192,7 @@ void TfrmDatabase::FillRecord(qv::TScheda& record) const
     record.SetField(F::Desc03, ui.lblDesc03->text());
 }
 
-void TfrmDatabase::cmdSalvaClick()
-{
+void TfrmDatabase::cmdSalvaClick() {
     const struct {
         QLineEdit* edit;
         const char* warning;
@@ -246,12 +237,15 @@ void TfrmDatabase::cmdSalvaClick()
                 this);
 }
 
-void TfrmDatabase::cmdEsciClick() { Close(); }
+void TfrmDatabase::cmdEsciClick() {
+    Close();
+}
 
-void TfrmDatabase::FormClose() { frmAvvio->Show(); }
+void TfrmDatabase::FormClose() {
+    frmAvvio->Show();
+}
 
-void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number)
-{
+void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number) {
     using F = qv::TScheda::FieldId;
     const auto texts = FieldBoxes();
     for (int i = 0; i < 20; ++i)
@@ -280,8 +274,7 @@ void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number)
 }
 
 // Each button opens the archive, reads at most the one record it shows and closes it again.
-void TfrmDatabase::Browse(qv::BrowseStep step)
-{
+void TfrmDatabase::Browse(qv::BrowseStep step) {
     using K = qv::BrowseOutcome::Kind;
     const QString position = qv::Trim(ui.lblPosizione->text());
     qv::BrowseOutcome outcome;
@@ -311,13 +304,20 @@ void TfrmDatabase::Browse(qv::BrowseStep step)
     }
 }
 
-void TfrmDatabase::cmdPrimoClick() { Browse(qv::BrowseStep::First); }
-void TfrmDatabase::cmdIndietroClick() { Browse(qv::BrowseStep::Previous); }
-void TfrmDatabase::cmdAvantiClick() { Browse(qv::BrowseStep::Next); }
-void TfrmDatabase::cmdUltimoClick() { Browse(qv::BrowseStep::Last); }
+void TfrmDatabase::cmdPrimoClick() {
+    Browse(qv::BrowseStep::First);
+}
+void TfrmDatabase::cmdIndietroClick() {
+    Browse(qv::BrowseStep::Previous);
+}
+void TfrmDatabase::cmdAvantiClick() {
+    Browse(qv::BrowseStep::Next);
+}
+void TfrmDatabase::cmdUltimoClick() {
+    Browse(qv::BrowseStep::Last);
+}
 
-void TfrmDatabase::cmdDuplicaClick()
-{
+void TfrmDatabase::cmdDuplicaClick() {
     if (qv::Trim(ui.lblPosizione->text()).isEmpty()) {
         qv::MessageDlg(qv::MsgKind::Warning,
                        QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
@@ -345,14 +345,12 @@ void TfrmDatabase::cmdDuplicaClick()
 // The windows opened from the editor: created for one use with the editor as owner, handed
 // what they need, shown modally and freed. Whatever they write into the editor stays.
 
-void TfrmDatabase::cmdTrovaClick()
-{
+void TfrmDatabase::cmdTrovaClick() {
     qv::OpenModal<TfrmTrovaDatabase>(
         this, [](TfrmTrovaDatabase& w) { w.ui.lblMemory->setText(kCallerTag); });
 }
 
-void TfrmDatabase::cmdFileClick()
-{
+void TfrmDatabase::cmdFileClick() {
     qv::OpenModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& w) {
         w.ui.lblMemory->setText(kCallerTag);
         w.ui.txtFile01->setText(qv::Trim(ui.lblFile01->text()));
@@ -364,20 +362,29 @@ void TfrmDatabase::cmdFileClick()
     });
 }
 
-void TfrmDatabase::cmdSegnalatiClick() { qv::OpenModal<TfrmSegnalati>(this); }
+void TfrmDatabase::cmdSegnalatiClick() {
+    qv::OpenModal<TfrmSegnalati>(this);
+}
 
-void TfrmDatabase::cmdStampaClick() { qv::OpenModal<TfrmStampaDatabase>(this); }
+void TfrmDatabase::cmdStampaClick() {
+    qv::OpenModal<TfrmStampaDatabase>(this);
+}
 
-void TfrmDatabase::cmdAnteprimaClick() { qv::OpenModal<TfrmAnteprimaPrev>(this); }
+void TfrmDatabase::cmdAnteprimaClick() {
+    qv::OpenModal<TfrmAnteprimaPrev>(this);
+}
 
-void TfrmDatabase::cmdEsportaClick() { qv::OpenModal<TfrmExpDatabase>(this); }
+void TfrmDatabase::cmdEsportaClick() {
+    qv::OpenModal<TfrmExpDatabase>(this);
+}
 
-void TfrmDatabase::cmdGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpDatabase()); }
+void TfrmDatabase::cmdGuidaClick() {
+    TfrmGuida::ShowTopic(this, qv::HelpDatabase());
+}
 
 // The date is never typed: Backspace and Delete empty the box, any other key brings up the
 // date picker (Return too, so Return does not lead on to the note).
-bool TfrmDatabase::txtDataKeyDown(QKeyEvent* e)
-{
+bool TfrmDatabase::txtDataKeyDown(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -399,13 +406,12 @@ bool TfrmDatabase::txtDataKeyDown(QKeyEvent* e)
     default:
         break;
     }
-    qv::OpenModal<TfrmCalendario>(
-        this, [](TfrmCalendario& w) { w.ui.lblMemory->setText(kCallerTag); });
+    qv::OpenModal<TfrmCalendario>(this,
+                                  [](TfrmCalendario& w) { w.ui.lblMemory->setText(kCallerTag); });
     return true;
 }
 
-bool TfrmDatabase::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
     if (control == ui.txtData)
         return txtDataKeyDown(e);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -416,14 +422,12 @@ bool TfrmDatabase::KeyDown(QWidget* control, QKeyEvent* e)
     return false;
 }
 
-void TfrmDatabase::Enter(QWidget* control)
-{
+void TfrmDatabase::Enter(QWidget* control) {
     if (QWidget* frame = m_frames.value(control))
         frame->show();
 }
 
-void TfrmDatabase::Exit(QWidget* control)
-{
+void TfrmDatabase::Exit(QWidget* control) {
     if (QWidget* frame = m_frames.value(control))
         frame->hide();
 }

@@ -25,12 +25,13 @@ const char* const kSubtitleKey = "Sottotitolo Archivio";
 const char* const kPictureFilter =
     "Immagine JPEG (*.jpg *.jpeg *.JPG *.JPEG);;Immagine Bitmap (*.bmp *.BMP)";
 
-QString S(const char* text) { return QString::fromUtf8(text); }
+QString S(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
-TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
-{
+TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
@@ -46,7 +47,8 @@ TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
     SetHint(ui.txtNomeArchivio, QStringLiteral("Inserisci il nome dell'archivio."));
     SetHint(ui.txtSottotitolo,
             QStringLiteral("Inserisci il sottotitolo da mostrare nella schermata di avvio."));
-    SetHint(ui.btnSfoglia, QStringLiteral("Carica l'immagine da mostrare nella schermata di avvio."));
+    SetHint(ui.btnSfoglia,
+            QStringLiteral("Carica l'immagine da mostrare nella schermata di avvio."));
     SetHint(ui.btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
     SetHint(ui.btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
     SetHint(ui.btnCancLogo, QStringLiteral("Cancella immagine."));
@@ -62,16 +64,14 @@ TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmImpostaAvvio::FormCreate()
-{
+void TfrmImpostaAvvio::FormCreate() {
     qv::FormCreateDates();
     ui.txtNomeArchivio->setMaxLength(250);
     ui.txtSottotitolo->setMaxLength(250);
 }
 
 // Every visit starts from what is stored; whatever was not applied last time is dropped.
-void TfrmImpostaAvvio::FormShow()
-{
+void TfrmImpostaAvvio::FormShow() {
     qv::RunHandler([this] {
         qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
         ui.txtNomeArchivio->setText(ini.ReadString(S(kSection), S(kNameKey), QString()));
@@ -82,10 +82,11 @@ void TfrmImpostaAvvio::FormShow()
     });
 }
 
-void TfrmImpostaAvvio::FormClose() { frmAvvio->Show(); }
+void TfrmImpostaAvvio::FormClose() {
+    frmAvvio->Show();
+}
 
-void TfrmImpostaAvvio::SetLogo(const QImage& picture)
-{
+void TfrmImpostaAvvio::SetLogo(const QImage& picture) {
     m_logo = picture;
     if (picture.isNull()) {
         ui.imgLogo->clear();
@@ -96,8 +97,7 @@ void TfrmImpostaAvvio::SetLogo(const QImage& picture)
         picture.scaled(ui.imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void TfrmImpostaAvvio::LoadLogo(const QString& path)
-{
+void TfrmImpostaAvvio::LoadLogo(const QString& path) {
     QImage picture;
     if (picture.load(path))
         SetLogo(picture);
@@ -106,8 +106,7 @@ void TfrmImpostaAvvio::LoadLogo(const QString& path)
 }
 
 // Written through a temporary file, so a failed write never leaves half a picture behind.
-bool TfrmImpostaAvvio::SaveLogo() const
-{
+bool TfrmImpostaAvvio::SaveLogo() const {
     QSaveFile file(qv::AppFile(S(kLogoFile)));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -120,8 +119,7 @@ bool TfrmImpostaAvvio::SaveLogo() const
     return file.commit();
 }
 
-void TfrmImpostaAvvio::btnSfogliaClick()
-{
+void TfrmImpostaAvvio::btnSfogliaClick() {
     const QString path = qv::Dialogs().OpenFile(
         this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
         S(kPictureFilter));
@@ -130,14 +128,19 @@ void TfrmImpostaAvvio::btnSfogliaClick()
     LoadLogo(path);
 }
 
-void TfrmImpostaAvvio::btnCancLogoClick() { SetLogo(ui.imgBianco->pixmap().toImage()); }
+void TfrmImpostaAvvio::btnCancLogoClick() {
+    SetLogo(ui.imgBianco->pixmap().toImage());
+}
 
-void TfrmImpostaAvvio::btnRipristinaClick() { SetLogo(ui.imgTemp->pixmap().toImage()); }
+void TfrmImpostaAvvio::btnRipristinaClick() {
+    SetLogo(ui.imgTemp->pixmap().toImage());
+}
 
-void TfrmImpostaAvvio::btnAnnullaClick() { Close(); }
+void TfrmImpostaAvvio::btnAnnullaClick() {
+    Close();
+}
 
-void TfrmImpostaAvvio::btnApplicaClick()
-{
+void TfrmImpostaAvvio::btnApplicaClick() {
     const QString name = qv::Trim(ui.txtNomeArchivio->text());
     if (name.isEmpty()) {
         qv::MessageDlg(qv::MsgKind::Warning,

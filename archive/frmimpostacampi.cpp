@@ -19,16 +19,21 @@ const char* const kSettingsFile = "Archivio.ini";
 const char* const kReadSection = "Nome Campi";
 const char* const kWriteSection = "Nome campi";
 
-QString S(const char* text) { return QString::fromUtf8(text); }
+QString S(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Two(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
-QString KeyOf(int n) { return QStringLiteral("Campo ") + Two(n); }
+QString KeyOf(int n) {
+    return QStringLiteral("Campo ") + Two(n);
+}
 
 } // namespace
 
-TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
-{
+TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
@@ -54,15 +59,13 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmImpostaCampi::FormCreate()
-{
+void TfrmImpostaCampi::FormCreate() {
     qv::FormCreateDates();
     for (QLineEdit* box : m_box)
         box->setMaxLength(250);
 }
 
-int TfrmImpostaCampi::FieldOf(const QWidget* control) const
-{
+int TfrmImpostaCampi::FieldOf(const QWidget* control) const {
     for (int n = 1; n <= kFields; ++n)
         if (m_box[n - 1] == control)
             return n;
@@ -70,8 +73,7 @@ int TfrmImpostaCampi::FieldOf(const QWidget* control) const
 }
 
 // Every visit starts from the stored titles; what was typed and not applied is dropped.
-void TfrmImpostaCampi::FormShow()
-{
+void TfrmImpostaCampi::FormShow() {
     qv::RunHandler([this] {
         qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
         ui.titNomeArchivio->setText(
@@ -85,23 +87,22 @@ void TfrmImpostaCampi::FormShow()
     });
 }
 
-void TfrmImpostaCampi::FormClose() { frmAvvio->Show(); }
+void TfrmImpostaCampi::FormClose() {
+    frmAvvio->Show();
+}
 
-void TfrmImpostaCampi::Enter(QWidget* control)
-{
+void TfrmImpostaCampi::Enter(QWidget* control) {
     if (const int n = FieldOf(control))
         Frame(n)->show();
 }
 
-void TfrmImpostaCampi::Exit(QWidget* control)
-{
+void TfrmImpostaCampi::Exit(QWidget* control) {
     if (const int n = FieldOf(control))
         Frame(n)->hide();
 }
 
 // Return walks the boxes in a ring, 20 back to 1; it never submits the window.
-bool TfrmImpostaCampi::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmImpostaCampi::KeyDown(QWidget* control, QKeyEvent* e) {
     const int n = FieldOf(control);
     if (n == 0 || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter))
         return false;
@@ -110,14 +111,12 @@ bool TfrmImpostaCampi::KeyDown(QWidget* control, QKeyEvent* e)
 }
 
 // The label above a box previews the title as the record editor will show it.
-void TfrmImpostaCampi::KeyUp(QWidget* control, QKeyEvent*)
-{
+void TfrmImpostaCampi::KeyUp(QWidget* control, QKeyEvent*) {
     if (const int n = FieldOf(control))
         Title(n)->setText(qv::Trim(Box(n)->text()));
 }
 
-void TfrmImpostaCampi::btnApplicaClick()
-{
+void TfrmImpostaCampi::btnApplicaClick() {
     if (qv::Trim(Box(1)->text()).isEmpty()) {
         qv::MessageDlg(qv::MsgKind::Warning,
                        QStringLiteral("Attenzione: per salvare le impostazioni è necessario "
@@ -135,4 +134,6 @@ void TfrmImpostaCampi::btnApplicaClick()
     });
 }
 
-void TfrmImpostaCampi::btnAnnullaClick() { Close(); }
+void TfrmImpostaCampi::btnAnnullaClick() {
+    Close();
+}

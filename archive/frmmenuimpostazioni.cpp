@@ -9,42 +9,46 @@
 
 TfrmMenuImpostazioni* frmMenuImpostazioni = nullptr;
 
-TfrmMenuImpostazioni::TfrmMenuImpostazioni(QWidget* owner) : TForm(owner)
-{
+TfrmMenuImpostazioni::TfrmMenuImpostazioni(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(QStringLiteral("#FFFFFF")));
     SetHandCursor({ui.btnImpostaAvvio, ui.btnImpostaCampi, ui.imgGuida, ui.imgEsci});
-    connect(ui.btnImpostaAvvio, &QPushButton::clicked, this, &TfrmMenuImpostazioni::btnImpostaAvvioClick);
-    connect(ui.btnImpostaCampi, &QPushButton::clicked, this, &TfrmMenuImpostazioni::btnImpostaCampiClick);
+    connect(ui.btnImpostaAvvio, &QPushButton::clicked, this,
+            &TfrmMenuImpostazioni::btnImpostaAvvioClick);
+    connect(ui.btnImpostaCampi, &QPushButton::clicked, this,
+            &TfrmMenuImpostazioni::btnImpostaCampiClick);
     connect(ui.imgGuida, &QPushButton::clicked, this, &TfrmMenuImpostazioni::imgGuidaClick);
     connect(ui.imgEsci, &QPushButton::clicked, this, &TfrmMenuImpostazioni::imgEsciClick);
     FormCreate();
 }
 
-void TfrmMenuImpostazioni::FormCreate() { qv::FormCreateDates(); }
+void TfrmMenuImpostazioni::FormCreate() {
+    qv::FormCreateDates();
+}
 
-void TfrmMenuImpostazioni::btnImpostaAvvioClick()
-{
+void TfrmMenuImpostazioni::btnImpostaAvvioClick() {
     ui.lblMemory->setText(QStringLiteral("start"));
     Close();
 }
 
-void TfrmMenuImpostazioni::btnImpostaCampiClick()
-{
+void TfrmMenuImpostazioni::btnImpostaCampiClick() {
     ui.lblMemory->setText(QStringLiteral("campi"));
     Close();
 }
 
-void TfrmMenuImpostazioni::imgEsciClick() { Close(); }
+void TfrmMenuImpostazioni::imgEsciClick() {
+    Close();
+}
 
 // The help leaves the menu open and its destination as it was.
-void TfrmMenuImpostazioni::imgGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpImpostazioni()); }
+void TfrmMenuImpostazioni::imgGuidaClick() {
+    TfrmGuida::ShowTopic(this, qv::HelpImpostazioni());
+}
 
 // The destination chosen before closing decides which window comes next; the next visit
 // starts again from the start window.
-void TfrmMenuImpostazioni::FormClose()
-{
+void TfrmMenuImpostazioni::FormClose() {
     const QString destination = qv::Trim(ui.lblMemory->text());
     if (destination == QLatin1String("avvio"))
         frmAvvio->Show();

@@ -19,8 +19,7 @@ using qv::TScheda;
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t Next()
-    {
+    std::uint64_t Next() {
         std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -29,9 +28,7 @@ public:
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
-    template <size_t N>
-    const char* Pick(const char* const (&items)[N])
-    {
+    template <size_t N> const char* Pick(const char* const (&items)[N]) {
         return items[Below(static_cast<int>(N))];
     }
 
@@ -40,54 +37,54 @@ private:
 };
 
 const char* const kSurnames[] = {
-    "Rossi",    "Russo",    "Ferrari",  "Esposito", "Bianchi",  "Romano",   "Colombo",
-    "Ricci",    "Marino",   "Greco",    "Bruno",    "Gallo",    "Conti",    "De Luca",
-    "Mancini",  "Costa",    "Giordano", "Rizzo",    "Lombardi", "Moretti",  "Barbieri",
-    "Fontana",  "Santoro",  "Mariani",  "Rinaldi",  "Caruso",   "Ferrara",  "Galli",
-    "Martini",  "Leone",    "Cantù",    "Mosè",     "Zanè",     "Solà",     "Pellegrini",
-    "Palumbo",  "Sanna",    "Fabbri",   "Monti",    "D'Angelo",
+    "Rossi",    "Russo",  "Ferrari",    "Esposito", "Bianchi",  "Romano",  "Colombo", "Ricci",
+    "Marino",   "Greco",  "Bruno",      "Gallo",    "Conti",    "De Luca", "Mancini", "Costa",
+    "Giordano", "Rizzo",  "Lombardi",   "Moretti",  "Barbieri", "Fontana", "Santoro", "Mariani",
+    "Rinaldi",  "Caruso", "Ferrara",    "Galli",    "Martini",  "Leone",   "Cantù",   "Mosè",
+    "Zanè",     "Solà",   "Pellegrini", "Palumbo",  "Sanna",    "Fabbri",  "Monti",   "D'Angelo",
 };
 const char* const kNames[] = {
-    "Marco",   "Giulia",   "Luca",    "Francesca", "Andrea",   "Chiara",  "Matteo",
-    "Sara",    "Nicolò",   "Martina", "Alessandro", "Elena",   "Davide",  "Federica",
-    "Simone",  "Giorgia",  "Lorenzo", "Valentina", "Niccolò",  "Anna",    "Tommaso",
-    "Beatrice", "Gabriele", "Alice",  "Riccardo",  "Ilaria",   "Pietro",  "Noemi",
+    "Marco",    "Giulia",   "Luca",    "Francesca",  "Andrea",  "Chiara", "Matteo",
+    "Sara",     "Nicolò",   "Martina", "Alessandro", "Elena",   "Davide", "Federica",
+    "Simone",   "Giorgia",  "Lorenzo", "Valentina",  "Niccolò", "Anna",   "Tommaso",
+    "Beatrice", "Gabriele", "Alice",   "Riccardo",   "Ilaria",  "Pietro", "Noemi",
 };
 const char* const kCities[] = {
-    "Milano", "Roma",   "Torino",  "Napoli",  "Bologna", "Firenze", "Forlì",  "Cantù",
-    "Genova", "Bari",   "Padova",  "Verona",  "Trieste", "Brescia", "Parma",  "Modena",
-    "Lecce",  "Pesaro", "Sanremo", "Cagliari", "Perugia", "Ancona", "Udine",  "Trento",
+    "Milano", "Roma",   "Torino",  "Napoli",   "Bologna", "Firenze", "Forlì", "Cantù",
+    "Genova", "Bari",   "Padova",  "Verona",   "Trieste", "Brescia", "Parma", "Modena",
+    "Lecce",  "Pesaro", "Sanremo", "Cagliari", "Perugia", "Ancona",  "Udine", "Trento",
 };
 const char* const kStreets[] = {
-    "Via Roma", "Via Garibaldi", "Corso Italia", "Via Mazzini", "Piazza Duomo",
-    "Via Verdi", "Viale dei Mille", "Via Cavour", "Largo Augusto", "Via San Francesco d'Assisi",
+    "Via Roma",  "Via Garibaldi",   "Corso Italia", "Via Mazzini",   "Piazza Duomo",
+    "Via Verdi", "Viale dei Mille", "Via Cavour",   "Largo Augusto", "Via San Francesco d'Assisi",
 };
 const char* const kWords[] = {
-    "archivio", "scheda",   "città",    "perché",   "già",      "più",      "però",
-    "caffè",    "università", "così",   "lunedì",   "attività", "qualità",  "ricevuta",
-    "pagamento", "contratto", "fattura", "rinnovo", "scadenza", "appuntamento", "visita",
-    "garanzia", "polizza",  "bolletta", "acqua",    "luce",     "gas",      "telefono",
-    "documento", "copia",   "originale", "consegna", "ritiro",  "verificare", "urgente",
-    "nota",     "dettagli", "importo",  "euro",     "saldo",    "acconto",  "ordine",
-    "numero",   "protocollo", "ufficio", "sportello", "richiesta", "risposta", "pratica",
-    "è",        "stato",    "inviato",  "ricevuto", "entro",    "il",       "la",
-    "del",      "della",    "con",      "per",      "una",      "dopo",     "prima",
+    "archivio",  "scheda",     "città",     "perché",    "già",       "più",          "però",
+    "caffè",     "università", "così",      "lunedì",    "attività",  "qualità",      "ricevuta",
+    "pagamento", "contratto",  "fattura",   "rinnovo",   "scadenza",  "appuntamento", "visita",
+    "garanzia",  "polizza",    "bolletta",  "acqua",     "luce",      "gas",          "telefono",
+    "documento", "copia",      "originale", "consegna",  "ritiro",    "verificare",   "urgente",
+    "nota",      "dettagli",   "importo",   "euro",      "saldo",     "acconto",      "ordine",
+    "numero",    "protocollo", "ufficio",   "sportello", "richiesta", "risposta",     "pratica",
+    "è",         "stato",      "inviato",   "ricevuto",  "entro",     "il",           "la",
+    "del",       "della",      "con",       "per",       "una",       "dopo",         "prima",
 };
 // The codes come from a small set, as a user keeps a few categories.
 const char* const kCodes[] = {
     "Casa", "Lavoro", "Salute", "Famiglia", "Viaggi", "Banca", "Auto", "Scuola",
 };
 const char* const kDescriptions[] = {
-    "Ricevuta di pagamento", "Copia del contratto", "Fattura", "Foto", "Scansione del documento",
-    "Preventivo", "Certificato", "Referto",
+    "Ricevuta di pagamento",   "Copia del contratto", "Fattura",     "Foto",
+    "Scansione del documento", "Preventivo",          "Certificato", "Referto",
 };
 const char* const kExtensions[] = {".pdf", ".jpg", ".docx", ".xlsx", ".png"};
 
-QString Str(const char* s) { return QString::fromUtf8(s); }
+QString Str(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Words up to about maxLength characters (a field is cut at its capacity when saved anyway).
-QString Words(Rng& rng, int minLength, int maxLength)
-{
+QString Words(Rng& rng, int minLength, int maxLength) {
     const int target = rng.Between(minLength, maxLength);
     QString text;
     while (text.size() < target) {
@@ -102,8 +99,7 @@ QString Words(Rng& rng, int minLength, int maxLength)
 
 } // namespace
 
-ArchiveFacts GenerateArchive(const QString& path, qint64 n)
-{
+ArchiveFacts GenerateArchive(const QString& path, qint64 n) {
     ArchiveFacts facts;
     facts.records = n;
     facts.year = 2023;
@@ -128,16 +124,24 @@ ArchiveFacts GenerateArchive(const QString& path, qint64 n)
                 r.SetField(TScheda::Campo01, surname);
                 r.SetField(TScheda::Campo02, name);
                 r.SetField(TScheda::Campo03, city);
-                r.SetField(TScheda::Campo04, Str(rng.Pick(kStreets)) + QStringLiteral(" %1").arg(rng.Between(1, 180)));
-                r.SetField(TScheda::Campo05, QStringLiteral("+39 0%1 %2").arg(rng.Between(10, 99)).arg(rng.Between(100000, 9999999)));
-                r.SetField(TScheda::Campo06, rng.Chance(70) ? qv::LowerCaseAZ(name + QLatin1Char('.') + surname).remove(QLatin1Char(' ')) + QStringLiteral("@esempio.it") : QString());
+                r.SetField(TScheda::Campo04, Str(rng.Pick(kStreets)) +
+                                                 QStringLiteral(" %1").arg(rng.Between(1, 180)));
+                r.SetField(TScheda::Campo05, QStringLiteral("+39 0%1 %2")
+                                                 .arg(rng.Between(10, 99))
+                                                 .arg(rng.Between(100000, 9999999)));
+                r.SetField(TScheda::Campo06,
+                           rng.Chance(70) ? qv::LowerCaseAZ(name + QLatin1Char('.') + surname)
+                                                    .remove(QLatin1Char(' ')) +
+                                                QStringLiteral("@esempio.it")
+                                          : QString());
                 for (int f = 7; f <= 12; ++f)
                     r.SetField(TScheda::Campo(f), rng.Chance(65) ? Words(rng, 4, 45) : QString());
                 for (int f = 13; f <= 20; ++f)
                     r.SetField(TScheda::Campo(f), rng.Chance(55) ? Words(rng, 20, 220) : QString());
                 const QString code = Str(rng.Pick(kCodes));
                 r.SetField(TScheda::Codice, code);
-                r.SetField(TScheda::Data, first.addDays(rng.Below(days)).toString(QStringLiteral("dd/MM/yyyy")));
+                r.SetField(TScheda::Data,
+                           first.addDays(rng.Below(days)).toString(QStringLiteral("dd/MM/yyyy")));
                 r.SetField(TScheda::Note, rng.Chance(80) ? Words(rng, 10, 250) : QString());
                 const bool flagged = rng.Below(10) == 0;
                 r.SetSegnala(flagged);

@@ -10,11 +10,11 @@ namespace qvbench {
 struct ArchiveFacts {
     qint64 records = 0;
     qint64 flagged = 0;
-    int year = 0;              // every date lies in this year
-    QStringList codes;         // the small set the records' codes come from
-    QString summaryCode;       // a code filter for the summary: one of the codes, in small letters
+    int year = 0;        // every date lies in this year
+    QStringList codes;   // the small set the records' codes come from
+    QString summaryCode; // a code filter for the summary: one of the codes, in small letters
     qint64 summaryCodeRecords = 0;
-    QString searchKey;         // a key for field 1 that some of the records hold
+    QString searchKey; // a key for field 1 that some of the records hold
     qint64 searchKeyRecords = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -12,8 +12,7 @@
 
 namespace qvbench {
 
-double ReadWholeFile(const QString& path)
-{
+double ReadWholeFile(const QString& path) {
     static char buffer[128 * 1024];
     const auto start = std::chrono::steady_clock::now();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -29,8 +28,7 @@ double ReadWholeFile(const QString& path)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-long StatusKb(const char* key)
-{
+long StatusKb(const char* key) {
     FILE* f = std::fopen("/proc/self/status", "re");
     if (!f)
         return -1;
@@ -46,8 +44,7 @@ long StatusKb(const char* key)
     return value;
 }
 
-bool ResetPeak()
-{
+bool ResetPeak() {
     FILE* f = std::fopen("/proc/self/clear_refs", "we");
     if (!f)
         return false;
@@ -55,8 +52,7 @@ bool ResetPeak()
     return std::fclose(f) == 0 && written;
 }
 
-double Median(std::vector<double> values)
-{
+double Median(std::vector<double> values) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());

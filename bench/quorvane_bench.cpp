@@ -53,8 +53,7 @@ using qvbench::ArchiveFacts;
 // No box may block a benchmark: answers come from a queue (Yes / OK when it is empty).
 class Dialogs : public qv::DialogBackend {
 public:
-    qv::MsgButton Message(QWidget*, qv::MsgKind kind, const QString& text) override
-    {
+    qv::MsgButton Message(QWidget*, qv::MsgKind kind, const QString& text) override {
         shown << text;
         if (!answers.empty()) {
             const qv::MsgButton a = answers.front();
@@ -75,28 +74,24 @@ public:
     QStringList opened;
 };
 
-[[noreturn]] void Fail(const QString& what)
-{
+[[noreturn]] void Fail(const QString& what) {
     std::fprintf(stderr, "benchmark check failed: %s\n", qPrintable(what));
     std::fflush(stderr);
     std::abort();
 }
 
-void Expect(bool ok, const QString& what)
-{
+void Expect(bool ok, const QString& what) {
     if (!ok)
         Fail(what);
 }
 
 // Lets the window lay out and paint what the action put in it, as the user would see it.
-void Settle()
-{
+void Settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
 
-qint64 LinesBytes(const QStringList& lines)
-{
+qint64 LinesBytes(const QStringList& lines) {
     qint64 chars = 0;
     for (const QString& l : lines)
         chars += l.size();
@@ -124,9 +119,7 @@ struct Context {
     QString note; // a line for the driver to print under the table
 };
 
-template <class W>
-void Dispose(W*& w)
-{
+template <class W> void Dispose(W*& w) {
     if (!w)
         return;
     if (w->isVisible())
@@ -136,8 +129,7 @@ void Dispose(W*& w)
     Settle();
 }
 
-TfrmTrovaDatabase* OpenSearch(const QString& field1Key)
-{
+TfrmTrovaDatabase* OpenSearch(const QString& field1Key) {
     auto* w = new TfrmTrovaDatabase(frmDatabase);
     w->ui.lblMemory->setText(QStringLiteral("database"));
     w->Show();
@@ -146,8 +138,7 @@ TfrmTrovaDatabase* OpenSearch(const QString& field1Key)
     return w;
 }
 
-void SetCriteria(const QString& code, int year)
-{
+void SetCriteria(const QString& code, int year) {
     auto& c = frmMenuRiepilogo->ui;
     c.txtTipologia->setText(code);
     c.lblDataInizio->setText(QStringLiteral("01/01/%1").arg(year));
@@ -155,8 +146,7 @@ void SetCriteria(const QString& code, int year)
     c.lblFile->setText(qv::AppFile(QStringLiteral("Database.pro")));
 }
 
-Action SearchAction(Context& c, bool filtered)
-{
+Action SearchAction(Context& c, bool filtered) {
     Action a;
     const QString key = filtered ? c.facts.searchKey : QString();
     a.prepare = [&c, key] { c.search = OpenSearch(key); };
@@ -169,15 +159,15 @@ Action SearchAction(Context& c, bool filtered)
         const auto& model = c.search->Panel().Model();
         Expect(!real || model.Count() == expected,
                QStringLiteral("search listed %1 lines, not %2").arg(model.Count()).arg(expected));
-        Expect(c.search->ui.panContainer->isVisible(), QStringLiteral("search did not show its list"));
+        Expect(c.search->ui.panContainer->isVisible(),
+               QStringLiteral("search did not show its list"));
         return LinesBytes(model.Lines());
     };
     a.finish = [&c] { Dispose(c.search); };
     return a;
 }
 
-Action FlaggedAction(Context& c)
-{
+Action FlaggedAction(Context& c) {
     Action a;
     a.prepare = [&c] { c.flagged = new TfrmSegnalati(frmDatabase); };
     a.run = [&c] {
@@ -187,7 +177,9 @@ Action FlaggedAction(Context& c)
     a.check = [&c](bool real) {
         const auto& model = c.flagged->Panel().Model();
         Expect(!real || model.Count() == c.facts.flagged,
-               QStringLiteral("flagged list holds %1 lines, not %2").arg(model.Count()).arg(c.facts.flagged));
+               QStringLiteral("flagged list holds %1 lines, not %2")
+                   .arg(model.Count())
+                   .arg(c.facts.flagged));
         Expect(c.flagged->Panel().Finished(), QStringLiteral("flagged list not finished"));
         return LinesBytes(model.Lines());
     };
@@ -195,8 +187,7 @@ Action FlaggedAction(Context& c)
     return a;
 }
 
-Action SummaryAction(Context& c, bool withCode)
-{
+Action SummaryAction(Context& c, bool withCode) {
     Action a;
     a.prepare = [&c, withCode] {
         SetCriteria(withCode ? c.facts.summaryCode : QString(), c.facts.year);
@@ -218,8 +209,7 @@ Action SummaryAction(Context& c, bool withCode)
     return a;
 }
 
-Action DoubleClickAction(Context& c)
-{
+Action DoubleClickAction(Context& c) {
     Action a;
     a.prepare = [&c] {
         c.search = OpenSearch(QString());
@@ -251,8 +241,7 @@ Action DoubleClickAction(Context& c)
 
 // The text the grid shows, as UTF-16, like the lists' lines; counted once, since every
 // run loads the same archive.
-qint64 GridBytes(const qv::ExportModel& grid, bool real)
-{
+qint64 GridBytes(const qv::ExportModel& grid, bool real) {
     static qint64 bytes = -1;
     if (!real)
         return 0;
@@ -267,8 +256,7 @@ qint64 GridBytes(const qv::ExportModel& grid, bool real)
 }
 
 // Rows ("<tr>") in the exported file, read in pieces.
-qint64 FileRows(const QString& path)
-{
+qint64 FileRows(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
@@ -282,8 +270,7 @@ qint64 FileRows(const QString& path)
     return rows;
 }
 
-Action ExportLoadAction(Context& c)
-{
+Action ExportLoadAction(Context& c) {
     Action a;
     a.prepare = [&c] { c.exporter = new TfrmExpDatabase(frmDatabase); };
     a.run = [&c] {
@@ -301,8 +288,7 @@ Action ExportLoadAction(Context& c)
     return a;
 }
 
-Action ExportWriteAction(Context& c)
-{
+Action ExportWriteAction(Context& c) {
     Action a;
     a.prepare = [&c] {
         c.exporter = new TfrmExpDatabase(frmDatabase);
@@ -313,8 +299,10 @@ Action ExportWriteAction(Context& c)
     };
     a.run = [&c] { c.exporter->cmdEsportaClick(); };
     a.check = [&c](bool real) {
-        Expect(c.dialogs.shown.size() == 2 && c.dialogs.shown.at(1).startsWith(QStringLiteral("Le schede")),
-               QStringLiteral("the export did not report success: %1").arg(c.dialogs.shown.join(QLatin1Char('|'))));
+        Expect(c.dialogs.shown.size() == 2 &&
+                   c.dialogs.shown.at(1).startsWith(QStringLiteral("Le schede")),
+               QStringLiteral("the export did not report success: %1")
+                   .arg(c.dialogs.shown.join(QLatin1Char('|'))));
         if (real && c.note.isEmpty()) {
             const qint64 rows = FileRows(qv::SpreadsheetPath());
             Expect(rows == c.facts.records + 1, QStringLiteral("the file holds %1 rows").arg(rows));
@@ -328,8 +316,7 @@ Action ExportWriteAction(Context& c)
     return a;
 }
 
-Action LastAction(Context& c)
-{
+Action LastAction(Context& c) {
     Action a;
     a.prepare = [] { frmDatabase->ui.lblPosizione->setText(QString()); };
     a.run = [] {
@@ -344,22 +331,29 @@ Action LastAction(Context& c)
     return a;
 }
 
-Action MakeAction(Context& c, const QString& name)
-{
-    if (name == QLatin1String("search")) return SearchAction(c, false);
-    if (name == QLatin1String("search-filter")) return SearchAction(c, true);
-    if (name == QLatin1String("flagged")) return FlaggedAction(c);
-    if (name == QLatin1String("summary")) return SummaryAction(c, false);
-    if (name == QLatin1String("summary-code")) return SummaryAction(c, true);
-    if (name == QLatin1String("double-click")) return DoubleClickAction(c);
-    if (name == QLatin1String("export-load")) return ExportLoadAction(c);
-    if (name == QLatin1String("export-write")) return ExportWriteAction(c);
-    if (name == QLatin1String("last")) return LastAction(c);
+Action MakeAction(Context& c, const QString& name) {
+    if (name == QLatin1String("search"))
+        return SearchAction(c, false);
+    if (name == QLatin1String("search-filter"))
+        return SearchAction(c, true);
+    if (name == QLatin1String("flagged"))
+        return FlaggedAction(c);
+    if (name == QLatin1String("summary"))
+        return SummaryAction(c, false);
+    if (name == QLatin1String("summary-code"))
+        return SummaryAction(c, true);
+    if (name == QLatin1String("double-click"))
+        return DoubleClickAction(c);
+    if (name == QLatin1String("export-load"))
+        return ExportLoadAction(c);
+    if (name == QLatin1String("export-write"))
+        return ExportWriteAction(c);
+    if (name == QLatin1String("last"))
+        return LastAction(c);
     Fail(QStringLiteral("unknown action %1").arg(name));
 }
 
-double Seconds(const std::function<void()>& f)
-{
+double Seconds(const std::function<void()>& f) {
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -367,8 +361,7 @@ double Seconds(const std::function<void()>& f)
 
 // Runs one action in this process and prints one result line for the driver.
 int RunAction(const QString& name, const QString& folder, const QString& warmFolder,
-              const ArchiveFacts& facts, int runs)
-{
+              const ArchiveFacts& facts, int runs) {
     Context c;
     c.facts = facts;
     qv::SetDialogBackend(&c.dialogs);
@@ -445,21 +438,18 @@ const Target kTargets[] = {
     {"last", "Editor's Last", 0},
 };
 
-QStringList FactArguments(const ArchiveFacts& f)
-{
-    return {QStringLiteral("--facts"),
-            QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
-                .arg(f.records)
-                .arg(f.flagged)
-                .arg(f.year)
-                .arg(f.summaryCode)
-                .arg(f.summaryCodeRecords)
-                .arg(f.searchKey)
-                .arg(f.searchKeyRecords)};
+QStringList FactArguments(const ArchiveFacts& f) {
+    return {QStringLiteral("--facts"), QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                                           .arg(f.records)
+                                           .arg(f.flagged)
+                                           .arg(f.year)
+                                           .arg(f.summaryCode)
+                                           .arg(f.summaryCodeRecords)
+                                           .arg(f.searchKey)
+                                           .arg(f.searchKeyRecords)};
 }
 
-ArchiveFacts ParseFacts(const QString& text)
-{
+ArchiveFacts ParseFacts(const QString& text) {
     const QStringList p = text.split(QLatin1Char(','));
     ArchiveFacts f;
     if (p.size() != 7)
@@ -474,16 +464,21 @@ ArchiveFacts ParseFacts(const QString& text)
     return f;
 }
 
-QString Mb(double bytes) { return QString::number(bytes / 1e6, 'f', 1); }
-QString Ms(double seconds) { return QString::number(seconds * 1e3, 'f', 1); }
+QString Mb(double bytes) {
+    return QString::number(bytes / 1e6, 'f', 1);
+}
+QString Ms(double seconds) {
+    return QString::number(seconds * 1e3, 'f', 1);
+}
 
 // Memory is bounded by what is shown: the text of the lines or cells (as UTF-16) twice over,
 // plus room for the window itself; nothing in proportion to the file.
 constexpr double kWindowRoomMb = 16;
-double MemoryBoundMb(double shownMb) { return 2 * shownMb + kWindowRoomMb; }
+double MemoryBoundMb(double shownMb) {
+    return 2 * shownMb + kWindowRoomMb;
+}
 
-int Drive(qint64 records, int runs, const QString& only, bool keep)
-{
+int Drive(qint64 records, int runs, const QString& only, bool keep) {
     QTextStream out(stdout);
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quorvane-bench-XXXXXX"));
     if (!dir.isValid())
@@ -498,12 +493,14 @@ int Drive(qint64 records, int runs, const QString& only, bool keep)
     const double made = Seconds([&] { facts = qvbench::GenerateArchive(archive, records); });
     qvbench::GenerateArchive(warm + QStringLiteral("/Database.pro"), 40);
     const qint64 size = QFileInfo(archive).size();
-    out << "Quorvane benchmarks: " << records << " records, a " << Mb(double(size)) << " MB archive "
-        << archive << " (generated in " << QString::number(made, 'f', 2) << " s)\n"
-        << "Records: " << facts.flagged << " flagged, " << facts.summaryCodeRecords << " with a code holding \""
-        << facts.summaryCode << "\", " << facts.searchKeyRecords << " with field 1 holding \"" << facts.searchKey
-        << "\"; dates over " << facts.year << ".\n"
-        << "Time: the action against a plain read of the whole file in 128 KiB blocks (as cat does), "
+    out << "Quorvane benchmarks: " << records << " records, a " << Mb(double(size))
+        << " MB archive " << archive << " (generated in " << QString::number(made, 'f', 2)
+        << " s)\n"
+        << "Records: " << facts.flagged << " flagged, " << facts.summaryCodeRecords
+        << " with a code holding \"" << facts.summaryCode << "\", " << facts.searchKeyRecords
+        << " with field 1 holding \"" << facts.searchKey << "\"; dates over " << facts.year << ".\n"
+        << "Time: the action against a plain read of the whole file in 128 KiB blocks (as cat "
+           "does), "
            "page cache warm, read just before and after each run of the action; medians of "
         << runs << " runs, the ratio as the median of the runs' ratios.\n"
         << "Memory: growth of the resident set during the action's first run, each action in a "
@@ -538,8 +535,8 @@ int Drive(qint64 records, int runs, const QString& only, bool keep)
         child.start(QCoreApplication::applicationFilePath(),
                     QStringList{QStringLiteral("--action"), QString::fromLatin1(t.name),
                                 QStringLiteral("--folder"), folder, QStringLiteral("--warm"), warm,
-                                QStringLiteral("--runs"), QString::number(runs)}
-                        + FactArguments(facts));
+                                QStringLiteral("--runs"), QString::number(runs)} +
+                        FactArguments(facts));
         child.waitForFinished(-1);
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         QStringList v;
@@ -552,9 +549,10 @@ int Drive(qint64 records, int runs, const QString& only, bool keep)
         const QString title = QString::fromLatin1(t.title);
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || v.size() != 8) {
             ++failures;
-            out << title.leftJustified(30) << " FAILED (" << (child.exitStatus() == QProcess::NormalExit
-                                                                ? QStringLiteral("exit %1").arg(child.exitCode())
-                                                                : QStringLiteral("crashed"))
+            out << title.leftJustified(30) << " FAILED ("
+                << (child.exitStatus() == QProcess::NormalExit
+                        ? QStringLiteral("exit %1").arg(child.exitCode())
+                        : QStringLiteral("crashed"))
                 << ")\n";
             out.flush();
             continue;
@@ -568,7 +566,8 @@ int Drive(qint64 records, int runs, const QString& only, bool keep)
         if (t.ratio > 0) {
             const bool pass = ratio <= t.ratio;
             misses += pass ? 0 : 1;
-            timeVerdict = QStringLiteral("%1x %2").arg(t.ratio, 0, 'f', 0).arg(pass ? "PASS" : "MISS");
+            timeVerdict =
+                QStringLiteral("%1x %2").arg(t.ratio, 0, 'f', 0).arg(pass ? "PASS" : "MISS");
         }
         const bool memoryPass = peakMb <= MemoryBoundMb(shownMb);
         misses += memoryPass ? 0 : 1;
@@ -587,17 +586,19 @@ int Drive(qint64 records, int runs, const QString& only, bool keep)
     out << "\n";
     for (const QString& n : notes)
         out << n << "\n";
-    out << (peakReset ? "Peaks measured from a reset of the peak (/proc/self/clear_refs) just before the run.\n"
-                      : "/proc/self/clear_refs is not writable here: peaks count from the action process's start.\n")
-        << "Targets: " << (misses == 0 ? QStringLiteral("all met") : QStringLiteral("%1 missed").arg(misses))
+    out << (peakReset ? "Peaks measured from a reset of the peak (/proc/self/clear_refs) just "
+                        "before the run.\n"
+                      : "/proc/self/clear_refs is not writable here: peaks count from the action "
+                        "process's start.\n")
+        << "Targets: "
+        << (misses == 0 ? QStringLiteral("all met") : QStringLiteral("%1 missed").arg(misses))
         << " (informational); " << failures << " benchmark(s) failed.\n";
     return failures == 0 ? 0 : 1;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bool child = false;
     for (int i = 1; i < argc; ++i)
         child = child || std::strcmp(argv[i], "--action") == 0;
@@ -611,19 +612,24 @@ int main(int argc, char** argv)
                       {QStringLiteral("facts"), QString(), QStringLiteral("list")}});
         p.process(app);
         return RunAction(p.value(QStringLiteral("action")), p.value(QStringLiteral("folder")),
-                         p.value(QStringLiteral("warm")), ParseFacts(p.value(QStringLiteral("facts"))),
+                         p.value(QStringLiteral("warm")),
+                         ParseFacts(p.value(QStringLiteral("facts"))),
                          std::max(1, p.value(QStringLiteral("runs")).toInt()));
     }
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Benchmarks of the whole-archive windows on a generated archive."));
+    p.setApplicationDescription(
+        QStringLiteral("Benchmarks of the whole-archive windows on a generated archive."));
     p.addHelpOption();
-    p.addOptions({{QStringLiteral("records"), QStringLiteral("Records in the archive (100000)."), QStringLiteral("n"), QStringLiteral("100000")},
-                  {QStringLiteral("runs"), QStringLiteral("Timed runs per action (5)."), QStringLiteral("n"), QStringLiteral("5")},
-                  {QStringLiteral("only"), QStringLiteral("Run only this action."), QStringLiteral("name")},
-                  {QStringLiteral("keep"), QStringLiteral("Keep the archive's folder afterwards.")}});
+    p.addOptions(
+        {{QStringLiteral("records"), QStringLiteral("Records in the archive (100000)."),
+          QStringLiteral("n"), QStringLiteral("100000")},
+         {QStringLiteral("runs"), QStringLiteral("Timed runs per action (5)."), QStringLiteral("n"),
+          QStringLiteral("5")},
+         {QStringLiteral("only"), QStringLiteral("Run only this action."), QStringLiteral("name")},
+         {QStringLiteral("keep"), QStringLiteral("Keep the archive's folder afterwards.")}});
     p.process(app);
     return Drive(std::max<qint64>(1, p.value(QStringLiteral("records")).toLongLong()),
-                 std::max(1, p.value(QStringLiteral("runs")).toInt()), p.value(QStringLiteral("only")),
-                 p.isSet(QStringLiteral("keep")));
+                 std::max(1, p.value(QStringLiteral("runs")).toInt()),
+                 p.value(QStringLiteral("only")), p.isSet(QStringLiteral("keep")));
 }

@@ -22,16 +22,14 @@ public:
 
     void SetItemWidth(int width) { m_width = width; }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (m_width <= 0)
             return QStyledItemDelegate::sizeHint(option, index);
         return {m_width, QFontMetrics(Font()).height() + 4};
     }
 
 protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->font = Font();
         option->fontMetrics = QFontMetrics(option->font);
@@ -41,8 +39,7 @@ protected:
     }
 
 private:
-    static QFont Font()
-    {
+    static QFont Font() {
         QFont f(QStringLiteral("Courier New"));
         f.setPixelSize(12);
         return f;
@@ -54,8 +51,7 @@ private:
 TListPanel::TListPanel(QListView* list, QLineEdit* find, QPushButton* trova, QString& lastFindKey,
                        Order order, QObject* parent)
     : QObject(parent), m_list(list), m_find(find), m_trova(trova), m_lastFindKey(&lastFindKey),
-      m_order(order), m_model(new LineModel(this)), m_delegate(new LineDelegate(this))
-{
+      m_order(order), m_model(new LineModel(this)), m_delegate(new LineDelegate(this)) {
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -71,15 +67,13 @@ TListPanel::TListPanel(QListView* list, QLineEdit* find, QPushButton* trova, QSt
 
 TListPanel::~TListPanel() = default;
 
-void TListPanel::ResetFind()
-{
+void TListPanel::ResetFind() {
     m_lastFindKey->clear();
     m_find->setText(QString());
 }
 
 void TListPanel::Fill(ArchiveFile& archive, const std::function<bool(const TScheda&)>& admits,
-                      const QString& path)
-{
+                      const QString& path) {
     QStringList lines;
     bool opened = false;
     try {
@@ -108,33 +102,30 @@ void TListPanel::Fill(ArchiveFile& archive, const std::function<bool(const TSche
     m_model->SetLines(std::move(lines));
 }
 
-void TListPanel::Finish()
-{
+void TListPanel::Finish() {
     m_finished = true;
     m_delegate->SetItemWidth(kItemWidth);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-int TListPanel::CurrentLine() const
-{
+int TListPanel::CurrentLine() const {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void TListPanel::SetCurrentLine(int row)
-{
+void TListPanel::SetCurrentLine(int row) {
     const QModelIndex index = m_model->index(row);
     m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     m_list->scrollTo(index);
 }
 
-void TListPanel::btnTrovaClick()
-{
+void TListPanel::btnTrovaClick() {
     try {
         if (m_model->Count() == 0) {
-            ShowMessage(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."),
-                        m_list->window());
+            ShowMessage(
+                QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."),
+                m_list->window());
             return;
         }
         if (CurrentLine() < 0)
@@ -149,8 +140,7 @@ void TListPanel::btnTrovaClick()
     }
 }
 
-bool TListPanel::txtTrovaKeyDown(QKeyEvent* e)
-{
+bool TListPanel::txtTrovaKeyDown(QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
         return false;
     m_trova->setFocus();
@@ -158,8 +148,8 @@ bool TListPanel::txtTrovaKeyDown(QKeyEvent* e)
 }
 
 void TListPanel::LoadCurrent(ArchiveFile& archive,
-                             const std::function<void(const TScheda&, qint64)>& show, const QString& path)
-{
+                             const std::function<void(const TScheda&, qint64)>& show,
+                             const QString& path) {
     try {
         archive.Session(
             [&](ArchiveFile& a) {
@@ -174,8 +164,7 @@ void TListPanel::LoadCurrent(ArchiveFile& archive,
     }
 }
 
-bool TListPanel::eventFilter(QObject* watched, QEvent* e)
-{
+bool TListPanel::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_viewport && e->type() == QEvent::MouseButtonDblClick && m_doubleClick)
         m_doubleClick();
     return QObject::eventFilter(watched, e);

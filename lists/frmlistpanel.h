@@ -31,8 +31,8 @@ public:
     enum class Order { Sorted, Archive };
 
     // lastFindKey belongs to the window's module and outlives the window.
-    TListPanel(QListView* list, QLineEdit* find, QPushButton* trova, QString& lastFindKey, Order order,
-               QObject* parent = nullptr);
+    TListPanel(QListView* list, QLineEdit* find, QPushButton* trova, QString& lastFindKey,
+               Order order, QObject* parent = nullptr);
     ~TListPanel() override;
 
     LineModel& Model() { return *m_model; }

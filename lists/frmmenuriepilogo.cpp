@@ -20,8 +20,7 @@ const QString kValidDate =
     QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 } // namespace
 
-TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner)
-{
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(Qt::white));
@@ -30,27 +29,23 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner)
         c->addItems(qv::DayItems());
     for (QComboBox* c : {ui.txtMeseInizio, ui.txtMeseFine})
         c->addItems(qv::MonthItems());
-    for (QComboBox* c : {ui.txtGiornoInizio, ui.txtMeseInizio, ui.txtGiornoFine, ui.txtMeseFine})
-    {
+    for (QComboBox* c : {ui.txtGiornoInizio, ui.txtMeseInizio, ui.txtGiornoFine, ui.txtMeseFine}) {
         // The box keeps whatever text it holds; only its own check on leaving changes it.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
     }
-    for (QWidget* w : {static_cast<QWidget*>(ui.txtAnno), static_cast<QWidget*>(ui.txtTipologia),
-                       static_cast<QWidget*>(ui.txtGiornoInizio),
-                       static_cast<QWidget*>(ui.txtMeseInizio),
-                       static_cast<QWidget*>(ui.txtGiornoFine),
-                       static_cast<QWidget*>(ui.txtMeseFine)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.txtAnno), static_cast<QWidget*>(ui.txtTipologia),
+          static_cast<QWidget*>(ui.txtGiornoInizio), static_cast<QWidget*>(ui.txtMeseInizio),
+          static_cast<QWidget*>(ui.txtGiornoFine), static_cast<QWidget*>(ui.txtMeseFine)})
         Watch(w);
     ui.btnVisualizza->installEventFilter(this);
     connect(ui.btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnEsciClick);
-    connect(ui.btnVisualizza, &QPushButton::clicked, this,
-            &TfrmMenuRiepilogo::btnVisualizzaClick);
+    connect(ui.btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
     FormCreate();
 }
 
-void TfrmMenuRiepilogo::FormCreate()
-{
+void TfrmMenuRiepilogo::FormCreate() {
     qv::FormCreateDates();
     ui.txtAnno->setMaxLength(4);
     ui.txtTipologia->setMaxLength(30);
@@ -60,8 +55,7 @@ void TfrmMenuRiepilogo::FormCreate()
     ui.txtMeseFine->lineEdit()->setMaxLength(9);
 }
 
-void TfrmMenuRiepilogo::FormShow()
-{
+void TfrmMenuRiepilogo::FormShow() {
     for (QComboBox* c : {ui.txtGiornoInizio, ui.txtMeseInizio, ui.txtGiornoFine, ui.txtMeseFine}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
@@ -73,29 +67,36 @@ void TfrmMenuRiepilogo::FormShow()
     ui.txtTipologia->setFocus();
 }
 
-void TfrmMenuRiepilogo::FormClose() { frmAvvio->Show(); }
+void TfrmMenuRiepilogo::FormClose() {
+    frmAvvio->Show();
+}
 
-void TfrmMenuRiepilogo::btnEsciClick() { Close(); }
+void TfrmMenuRiepilogo::btnEsciClick() {
+    Close();
+}
 
-QWidget* TfrmMenuRiepilogo::FrameOf(QWidget* control) const
-{
-    if (control == ui.txtAnno) return ui.effAnno;
-    if (control == ui.txtTipologia) return ui.effTipologia;
-    if (control == ui.txtGiornoInizio) return ui.effGiornoInizio;
-    if (control == ui.txtMeseInizio) return ui.effMeseInizio;
-    if (control == ui.txtGiornoFine) return ui.effGiornoFine;
-    if (control == ui.txtMeseFine) return ui.effMeseFine;
+QWidget* TfrmMenuRiepilogo::FrameOf(QWidget* control) const {
+    if (control == ui.txtAnno)
+        return ui.effAnno;
+    if (control == ui.txtTipologia)
+        return ui.effTipologia;
+    if (control == ui.txtGiornoInizio)
+        return ui.effGiornoInizio;
+    if (control == ui.txtMeseInizio)
+        return ui.effMeseInizio;
+    if (control == ui.txtGiornoFine)
+        return ui.effGiornoFine;
+    if (control == ui.txtMeseFine)
+        return ui.effMeseFine;
     return nullptr;
 }
 
-void TfrmMenuRiepilogo::Enter(QWidget* control)
-{
+void TfrmMenuRiepilogo::Enter(QWidget* control) {
     if (QWidget* frame = FrameOf(control))
         frame->show();
 }
 
-void TfrmMenuRiepilogo::Exit(QWidget* control)
-{
+void TfrmMenuRiepilogo::Exit(QWidget* control) {
     if (QWidget* frame = FrameOf(control))
         frame->hide();
     if (control == ui.txtAnno) {
@@ -111,18 +112,16 @@ void TfrmMenuRiepilogo::Exit(QWidget* control)
     }
 }
 
-void TfrmMenuRiepilogo::MirrorYear()
-{
+void TfrmMenuRiepilogo::MirrorYear() {
     const QString year = qv::Trim(ui.txtAnno->text());
     ui.lblAnnoInizio->setText(year);
     ui.lblAnnoFine->setText(year);
 }
 
-bool TfrmMenuRiepilogo::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmMenuRiepilogo::KeyDown(QWidget* control, QKeyEvent* e) {
     const int key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        QWidget* const chain[] = {ui.txtAnno,       ui.txtTipologia, ui.txtGiornoInizio,
+        QWidget* const chain[] = {ui.txtAnno,       ui.txtTipologia,  ui.txtGiornoInizio,
                                   ui.txtMeseInizio, ui.txtGiornoFine, ui.txtMeseFine,
                                   ui.btnVisualizza};
         for (int i = 0; i + 1 < int(std::size(chain)); ++i)
@@ -148,44 +147,48 @@ bool TfrmMenuRiepilogo::KeyDown(QWidget* control, QKeyEvent* e)
            control == ui.txtGiornoFine || control == ui.txtMeseFine;
 }
 
-void TfrmMenuRiepilogo::KeyUp(QWidget* control, QKeyEvent*)
-{
+void TfrmMenuRiepilogo::KeyUp(QWidget* control, QKeyEvent*) {
     if (control == ui.txtAnno)
         MirrorYear();
 }
 
-bool TfrmMenuRiepilogo::eventFilter(QObject* watched, QEvent* e)
-{
+bool TfrmMenuRiepilogo::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ui.btnVisualizza && e->type() == QEvent::MouseButtonPress)
         btnVisualizzaMouseDown();
     return TForm::eventFilter(watched, e);
 }
 
-void TfrmMenuRiepilogo::btnVisualizzaMouseDown() { ui.lblAttendere->show(); }
+void TfrmMenuRiepilogo::btnVisualizzaMouseDown() {
+    ui.lblAttendere->show();
+}
 
-void TfrmMenuRiepilogo::Refuse(qv::MsgKind kind, const QString& message, QWidget* focus)
-{
+void TfrmMenuRiepilogo::Refuse(qv::MsgKind kind, const QString& message, QWidget* focus) {
     qv::MessageDlg(kind, message, this);
     if (focus)
         focus->setFocus();
     ui.lblAttendere->hide();
 }
 
-bool TfrmMenuRiepilogo::Checked()
-{
+bool TfrmMenuRiepilogo::Checked() {
     using K = qv::MsgKind;
     if (ui.txtAnno->text().size() != 4) {
-        Refuse(K::Warning, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), ui.txtAnno);
+        Refuse(K::Warning,
+               QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
+               ui.txtAnno);
         return false;
     }
     const struct {
         QComboBox* box;
         const char* message;
     } required[] = {
-        {ui.txtGiornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
-        {ui.txtMeseInizio, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
-        {ui.txtGiornoFine, "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
-        {ui.txtMeseFine, "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
+        {ui.txtGiornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo "
+                             "dall'elenco a cascata."},
+        {ui.txtMeseInizio,
+         "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {ui.txtGiornoFine,
+         "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
+        {ui.txtMeseFine,
+         "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
     };
     for (const auto& r : required)
         if (qv::Trim(r.box->currentText()).isEmpty()) {
@@ -197,18 +200,19 @@ bool TfrmMenuRiepilogo::Checked()
                                                  ui.lblAnnoInizio->text()));
     const QString start = qv::Trim(ui.lblDataInizio->text());
     if (!qv::IsDate(ui.lblDataInizio->text())) {
-        Refuse(K::Plain, QStringLiteral("Attenzione: la data ") + start +
-                             QStringLiteral(" di inizio intervallo non esiste.") + kBreak + kValidDate,
+        Refuse(K::Plain,
+               QStringLiteral("Attenzione: la data ") + start +
+                   QStringLiteral(" di inizio intervallo non esiste.") + kBreak + kValidDate,
                ui.txtGiornoInizio);
         return false;
     }
-    ui.lblDataFine->setText(qv::PeriodDateText(ui.txtGiornoFine->currentText(),
-                                               ui.txtMeseFine->currentText(),
-                                               ui.lblAnnoFine->text()));
+    ui.lblDataFine->setText(qv::PeriodDateText(
+        ui.txtGiornoFine->currentText(), ui.txtMeseFine->currentText(), ui.lblAnnoFine->text()));
     const QString end = qv::Trim(ui.lblDataFine->text());
     if (!qv::IsDate(ui.lblDataFine->text())) {
-        Refuse(K::Plain, QStringLiteral("Attenzione: la data ") + end +
-                             QStringLiteral(" di fine intervallo non esiste.") + kBreak + kValidDate,
+        Refuse(K::Plain,
+               QStringLiteral("Attenzione: la data ") + end +
+                   QStringLiteral(" di fine intervallo non esiste.") + kBreak + kValidDate,
                ui.txtGiornoFine);
         return false;
     }
@@ -225,8 +229,7 @@ bool TfrmMenuRiepilogo::Checked()
     return true;
 }
 
-void TfrmMenuRiepilogo::btnVisualizzaClick()
-{
+void TfrmMenuRiepilogo::btnVisualizzaClick() {
     try {
         ui.lblDataInizio->setText(QString());
         ui.lblDataFine->setText(QString());
@@ -235,7 +238,8 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
         ui.lblFile->setText(qv::AppFile(QStringLiteral("Database.pro")));
         qv::OpenModal<TfrmRiepilogo>(this);
     } catch (const std::exception&) {
-        qv::ShowMessage(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."), this);
+        qv::ShowMessage(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."),
+                        this);
         ui.lblAttendere->hide();
     }
 }

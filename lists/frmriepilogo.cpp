@@ -13,18 +13,18 @@ TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 
-qv::ListModule& Module()
-{
+qv::ListModule& Module() {
     static qv::ListModule module;
     return module;
 }
 
 } // namespace
 
-const QString& TfrmRiepilogo::LastFindKey() { return Module().lastFindKey; }
+const QString& TfrmRiepilogo::LastFindKey() {
+    return Module().lastFindKey;
+}
 
-TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner)
-{
+TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     // No Return handler and no double click here: the panel gets neither.
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
@@ -39,10 +39,11 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmRiepilogo::FormCreate() { qv::FormCreateDates(); }
+void TfrmRiepilogo::FormCreate() {
+    qv::FormCreateDates();
+}
 
-void TfrmRiepilogo::FormShow()
-{
+void TfrmRiepilogo::FormShow() {
     try {
         m_panel->ResetFind();
         const auto& criteria = frmMenuRiepilogo->ui;
@@ -81,10 +82,11 @@ void TfrmRiepilogo::FormShow()
     }
 }
 
-void TfrmRiepilogo::btnTrovaClick() { m_panel->btnTrovaClick(); }
+void TfrmRiepilogo::btnTrovaClick() {
+    m_panel->btnTrovaClick();
+}
 
-void TfrmRiepilogo::btnStampaClick()
-{
+void TfrmRiepilogo::btnStampaClick() {
     const int count = m_panel->Model().rowCount();
     if (count == 0) {
         qv::MessageDlg(qv::MsgKind::Warning,
@@ -105,12 +107,15 @@ void TfrmRiepilogo::btnStampaClick()
               lines);
 }
 
-void TfrmRiepilogo::imgGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpRiepilogo()); }
+void TfrmRiepilogo::imgGuidaClick() {
+    TfrmGuida::ShowTopic(this, qv::HelpRiepilogo());
+}
 
-void TfrmRiepilogo::btnEsciClick() { Close(); }
+void TfrmRiepilogo::btnEsciClick() {
+    Close();
+}
 
-void TfrmRiepilogo::FormClose()
-{
+void TfrmRiepilogo::FormClose() {
     m_panel->Clear();
     frmMenuRiepilogo->ui.lblAttendere->hide();
 }

@@ -9,18 +9,18 @@ TfrmSegnalati* frmSegnalati = nullptr;
 
 namespace {
 
-qv::ListModule& Module()
-{
+qv::ListModule& Module() {
     static qv::ListModule module;
     return module;
 }
 
 } // namespace
 
-const QString& TfrmSegnalati::LastFindKey() { return Module().lastFindKey; }
+const QString& TfrmSegnalati::LastFindKey() {
+    return Module().lastFindKey;
+}
 
-TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
-{
+TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
@@ -34,10 +34,11 @@ TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmSegnalati::FormCreate() { qv::FormCreateDates(); }
+void TfrmSegnalati::FormCreate() {
+    qv::FormCreateDates();
+}
 
-void TfrmSegnalati::FormShow()
-{
+void TfrmSegnalati::FormShow() {
     m_panel->ResetFind();
     try {
         m_panel->Fill(Module().archive, [](const qv::TScheda& r) { return qv::IsFlagged(r); });
@@ -48,27 +49,30 @@ void TfrmSegnalati::FormShow()
     ui.txtTrova->setFocus();
 }
 
-void TfrmSegnalati::FormClose() { m_panel->Clear(); }
+void TfrmSegnalati::FormClose() {
+    m_panel->Clear();
+}
 
-bool TfrmSegnalati::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmSegnalati::KeyDown(QWidget* control, QKeyEvent* e) {
     return control == ui.txtTrova && m_panel->txtTrovaKeyDown(e);
 }
 
-void TfrmSegnalati::btnChiudiClick() { Close(); }
+void TfrmSegnalati::btnChiudiClick() {
+    Close();
+}
 
-void TfrmSegnalati::btnTrovaClick() { m_panel->btnTrovaClick(); }
+void TfrmSegnalati::btnTrovaClick() {
+    m_panel->btnTrovaClick();
+}
 
-void TfrmSegnalati::btnStampaClick()
-{
+void TfrmSegnalati::btnStampaClick() {
     // The lines print as the list shows them; the print dialog may cancel it.
     qv::RunHandler([this] {
         PrintList(this, QStringLiteral("Riepilogo record segnalati"), m_panel->Model().Lines());
     });
 }
 
-void TfrmSegnalati::lstRecordsDblClick()
-{
+void TfrmSegnalati::lstRecordsDblClick() {
     m_panel->LoadCurrent(Module().archive, [](const qv::TScheda& record, qint64 number) {
         frmDatabase->ShowRecord(record, number);
     });

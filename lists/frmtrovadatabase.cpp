@@ -16,8 +16,7 @@ TfrmTrovaDatabase* frmTrovaDatabase = nullptr;
 
 namespace {
 
-qv::ListModule& Module()
-{
+qv::ListModule& Module() {
     static qv::ListModule module;
     return module;
 }
@@ -26,10 +25,11 @@ const QString kAccessFailure = qv::AccessFailureMessage();
 
 } // namespace
 
-const QString& TfrmTrovaDatabase::LastFindKey() { return Module().lastFindKey; }
+const QString& TfrmTrovaDatabase::LastFindKey() {
+    return Module().lastFindKey;
+}
 
-TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner)
-{
+TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
@@ -54,51 +54,47 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmTrovaDatabase::FormCreate() { qv::FormCreateDates(); }
+void TfrmTrovaDatabase::FormCreate() {
+    qv::FormCreateDates();
+}
 
-void TfrmTrovaDatabase::FormShow()
-{
+void TfrmTrovaDatabase::FormShow() {
     // A settings file that cannot be read or written back stops the showing there.
     qv::RunHandler([this] {
         qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
         for (int i = 0; i < 10; ++i)
             m_titles[static_cast<size_t>(i)]->setText(ini.ReadString(
-                QStringLiteral("Nome Campi"), QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                QString()));
+                QStringLiteral("Nome Campi"),
+                QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')), QString()));
         ini.UpdateFile();
         m_panel->ResetFind();
         ui.txtCampo01->setFocus();
     });
 }
 
-void TfrmTrovaDatabase::FormClose()
-{
+void TfrmTrovaDatabase::FormClose() {
     m_panel->Clear();
     ui.lblAttendere->hide();
 }
 
-int TfrmTrovaDatabase::FilterOf(QWidget* control) const
-{
+int TfrmTrovaDatabase::FilterOf(QWidget* control) const {
     for (size_t i = 0; i < m_filters.size(); ++i)
         if (m_filters[i] == control)
             return static_cast<int>(i);
     return -1;
 }
 
-void TfrmTrovaDatabase::Enter(QWidget* control)
-{
+void TfrmTrovaDatabase::Enter(QWidget* control) {
     if (const int i = FilterOf(control); i >= 0)
         m_frames[static_cast<size_t>(i)]->show();
 }
 
-void TfrmTrovaDatabase::Exit(QWidget* control)
-{
+void TfrmTrovaDatabase::Exit(QWidget* control) {
     if (const int i = FilterOf(control); i >= 0)
         m_frames[static_cast<size_t>(i)]->hide();
 }
 
-bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e)
-{
+bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
     if (control == ui.txtTrova)
         return m_panel->txtTrovaKeyDown(e);
     const int i = FilterOf(control);
@@ -110,8 +106,7 @@ bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e)
     return false;
 }
 
-bool TfrmTrovaDatabase::eventFilter(QObject* watched, QEvent* e)
-{
+bool TfrmTrovaDatabase::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ui.btnCerca && e->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         btnCercaMouseDown();
@@ -119,50 +114,52 @@ bool TfrmTrovaDatabase::eventFilter(QObject* watched, QEvent* e)
 }
 
 // The wait text shows as soon as the button goes down, before the search runs.
-void TfrmTrovaDatabase::btnCercaMouseDown()
-{
+void TfrmTrovaDatabase::btnCercaMouseDown() {
     ui.lblAttendere->show();
     ui.lblAttendere->repaint();
 }
 
-void TfrmTrovaDatabase::btnCercaClick()
-{
+void TfrmTrovaDatabase::btnCercaClick() {
     QStringList typed;
     for (QLineEdit* box : m_filters)
         typed << box->text();
     const qv::SearchFilter filter(typed);
     ui.lblConta->setText(QString::number(filter.SetCount()));
     try {
-        m_panel->Fill(Module().archive, [&filter](const qv::TScheda& r) { return filter.Passes(r); });
+        m_panel->Fill(Module().archive,
+                      [&filter](const qv::TScheda& r) { return filter.Passes(r); });
     } catch (const std::exception&) {
         // The filters stay up as typed, so the user can retry.
         qv::ShowMessage(kAccessFailure, this);
         return;
     }
-    ui.lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.")
-                               .arg(m_panel->Model().Count()));
+    ui.lblTrovate->setText(
+        QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(m_panel->Model().Count()));
     ui.panContainer->show();
     ui.panAvvio->hide();
     ui.txtTrova->setText(QString());
     ui.txtTrova->setFocus();
 }
 
-void TfrmTrovaDatabase::btnAnnullaClick() { Close(); }
-
-void TfrmTrovaDatabase::btnChiudiClick() { Close(); }
-
-void TfrmTrovaDatabase::btnTrovaClick() { m_panel->btnTrovaClick(); }
-
-void TfrmTrovaDatabase::btnStampaClick()
-{
-    // The lines print as the list shows them; the print dialog may cancel it.
-    qv::RunHandler([this] {
-        PrintList(this, QStringLiteral("Riepilogo Schede"), m_panel->Model().Lines());
-    });
+void TfrmTrovaDatabase::btnAnnullaClick() {
+    Close();
 }
 
-void TfrmTrovaDatabase::lstRecordsDblClick()
-{
+void TfrmTrovaDatabase::btnChiudiClick() {
+    Close();
+}
+
+void TfrmTrovaDatabase::btnTrovaClick() {
+    m_panel->btnTrovaClick();
+}
+
+void TfrmTrovaDatabase::btnStampaClick() {
+    // The lines print as the list shows them; the print dialog may cancel it.
+    qv::RunHandler(
+        [this] { PrintList(this, QStringLiteral("Riepilogo Schede"), m_panel->Model().Lines()); });
+}
+
+void TfrmTrovaDatabase::lstRecordsDblClick() {
     // Only the record editor's own search writes into the editor; any other caller just
     // gets the window closed.
     const bool fromEditor = qv::Trim(ui.lblMemory->text()) == QLatin1String("database");

@@ -4,13 +4,11 @@ namespace qv {
 
 LineModel::LineModel(QObject* parent) : QAbstractListModel(parent) {}
 
-int LineModel::rowCount(const QModelIndex& parent) const
-{
+int LineModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
 }
 
-QVariant LineModel::data(const QModelIndex& index, int role) const
-{
+QVariant LineModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_lines.size())
         return {};
     if (role == Qt::DisplayRole)
@@ -18,13 +16,14 @@ QVariant LineModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-void LineModel::SetLines(QStringList lines)
-{
+void LineModel::SetLines(QStringList lines) {
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
 }
 
-void LineModel::Clear() { SetLines({}); }
+void LineModel::Clear() {
+    SetLines({});
+}
 
 } // namespace qv

@@ -22,24 +22,20 @@ using F = TScheda::FieldId;
 
 // A padded column: the trimmed field cut to width characters or filled with blanks to it.
 // The code page has one byte per character, so the bytes can be counted instead.
-char16_t* PutColumn(char16_t* at, QByteArrayView field, qsizetype width)
-{
+char16_t* PutColumn(char16_t* at, QByteArrayView field, qsizetype width) {
     const qsizetype n = std::min(field.size(), width);
     at = DecodeCodePage(field.data(), n, at);
     return std::fill_n(at, width - n, u' ');
 }
 
-template <size_t N>
-char16_t* Put(char16_t* at, const char16_t (&text)[N])
-{
+template <size_t N> char16_t* Put(char16_t* at, const char16_t (&text)[N]) {
     return std::copy_n(text, N - 1, at);
 }
 
 // Builds the line into line, reusing its storage: a whole-archive look-up builds one line
 // per record and keeps none of them. The length is known before the first character, so
 // the line is sized once and filled in place.
-void BuildLine(QString& line, const TScheda& r)
-{
+void BuildLine(QString& line, const TScheda& r) {
     const QByteArrayView note = r.TrimmedBytes(F::Note);
     const qsizetype length = 132 + note.size();
     line.reserve(length); // exactly, for a new line
@@ -58,12 +54,13 @@ void BuildLine(QString& line, const TScheda& r)
     DecodeCodePage(note.data(), note.size(), at);
 }
 
-char16_t FoldAZ(char16_t c) { return static_cast<char16_t>(c - (char16_t(c - u'a') < 26 ? 0x20 : 0)); }
+char16_t FoldAZ(char16_t c) {
+    return static_cast<char16_t>(c - (char16_t(c - u'a') < 26 ? 0x20 : 0));
+}
 
 // a-z to A-Z in four UTF-16 code units at once: a unit with its top bit set is never a
 // letter, the others are tested against 'a' and 'z' without borrowing into their neighbours.
-std::uint64_t FoldAZ4(std::uint64_t x)
-{
+std::uint64_t FoldAZ4(std::uint64_t x) {
     constexpr std::uint64_t kTop = 0x8000800080008000ull;
     const std::uint64_t low = x & ~kTop;
     const std::uint64_t atLeastA = (low | kTop) - 0x0061006100610061ull;
@@ -74,8 +71,7 @@ std::uint64_t FoldAZ4(std::uint64_t x)
 
 // The lists' order without folded copies of the lines: long lists are sorted often, and
 // their lines share long runs of equal text, so four units are compared at a time.
-int CompareFolded(QStringView a, QStringView b)
-{
+int CompareFolded(QStringView a, QStringView b) {
     const char16_t* pa = a.utf16();
     const char16_t* pb = b.utf16();
     const qsizetype n = std::min(a.size(), b.size());
@@ -101,8 +97,7 @@ int CompareFolded(QStringView a, QStringView b)
 constexpr qsizetype kCuts[] = {0, 25, 52, 79, 106, 124};
 constexpr int kPieces = 5;
 
-QStringView TrimmedView(const QString& s)
-{
+QStringView TrimmedView(const QString& s) {
     qsizetype b = 0;
     qsizetype e = s.size();
     while (b < e && s.at(b).unicode() <= 0x20)
@@ -116,13 +111,11 @@ QStringView TrimmedView(const QString& s)
 // open-addressing table over the folded texts, which a long list looks up once per line.
 class PieceIds {
 public:
-    explicit PieceIds(qsizetype width) : m_width(static_cast<size_t>(width)), m_slots(256, 0)
-    {
+    explicit PieceIds(qsizetype width) : m_width(static_cast<size_t>(width)), m_slots(256, 0) {
         Q_ASSERT(width >= 4);
     }
 
-    quint32 Id(const char16_t* piece)
-    {
+    quint32 Id(const char16_t* piece) {
         const std::uint64_t hash = Hash(piece);
         const size_t mask = m_slots.size() - 1;
         for (size_t s = hash & mask;; s = (s + 1) & mask) {
@@ -141,8 +134,7 @@ public:
 private:
     // Over whole words: the last one overlaps the one before it when the width is not a
     // multiple of four units (every piece is at least that wide).
-    std::uint64_t Hash(const char16_t* piece) const
-    {
+    std::uint64_t Hash(const char16_t* piece) const {
         const auto* bytes = reinterpret_cast<const char*>(piece);
         const size_t size = m_width * sizeof(char16_t);
         std::uint64_t h = size;
@@ -157,8 +149,7 @@ private:
         mix(bytes + size - 8);
         return h ^ (h >> 32);
     }
-    quint32 Add(size_t slot, const char16_t* piece, std::uint64_t hash)
-    {
+    quint32 Add(size_t slot, const char16_t* piece, std::uint64_t hash) {
         const auto id = static_cast<quint32>(m_hashes.size());
         m_texts.insert(m_texts.end(), piece, piece + m_width);
         m_hashes.push_back(hash);
@@ -185,8 +176,7 @@ private:
 
 // Between lines equal in all their pieces: the rest of the lines decides, and between
 // equal lines the order they came in.
-bool RestLess(const QStringList& lines, quint32 a, quint32 b)
-{
+bool RestLess(const QStringList& lines, quint32 a, quint32 b) {
     const int c = CompareFolded(QStringView(lines.at(a)).mid(kCuts[kPieces]),
                                 QStringView(lines.at(b)).mid(kCuts[kPieces]));
     return c != 0 ? c < 0 : a < b;
@@ -194,14 +184,15 @@ bool RestLess(const QStringList& lines, quint32 a, quint32 b)
 
 } // namespace
 
-QString RecordLine(const TScheda& r)
-{
+QString RecordLine(const TScheda& r) {
     QString line;
     BuildLine(line, r);
     return line;
 }
 
-bool LineLess(const QString& a, const QString& b) { return CompareFolded(a, b) < 0; }
+bool LineLess(const QString& a, const QString& b) {
+    return CompareFolded(a, b) < 0;
+}
 
 // Long lists are sorted by ranks instead of texts: comparing two lines of a long list
 // means fetching both from wherever they lie in memory, and the comparisons, not the lines,
@@ -209,15 +200,15 @@ bool LineLess(const QString& a, const QString& b) { return CompareFolded(a, b) <
 // so a line is ranked by its leading pieces (the columns before the note), each among the
 // same pieces of the other lines, and the rest of the line decides only between lines equal
 // in all of them.
-void SortLines(QStringList& lines)
-{
+void SortLines(QStringList& lines) {
     const qsizetype n = lines.size();
-    const bool ranked = n >= 1024 && std::all_of(lines.cbegin(), lines.cend(), [](const QString& l) {
-                            return l.size() >= kCuts[kPieces];
-                        });
+    const bool ranked =
+        n >= 1024 && std::all_of(lines.cbegin(), lines.cend(),
+                                 [](const QString& l) { return l.size() >= kCuts[kPieces]; });
     if (!ranked) {
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const QString& a, const QString& b) { return CompareFolded(a, b) < 0; });
+        std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+            return CompareFolded(a, b) < 0;
+        });
         return;
     }
     struct Item {
@@ -271,7 +262,8 @@ void SortLines(QStringList& lines)
         for (size_t i = 0; i < items.size(); ++i) {
             std::uint64_t key = 0;
             for (int p = 0; p < kPieces; ++p)
-                key = (key << std::bit_width(ids[static_cast<size_t>(p)].Count())) | items[i].rank[p];
+                key =
+                    (key << std::bit_width(ids[static_cast<size_t>(p)].Count())) | items[i].rank[p];
             keyed[i] = {key, items[i].index};
         }
         // Equal lines keep their order through their index, so a plain sort is stable here.
@@ -290,10 +282,11 @@ void SortLines(QStringList& lines)
     lines = std::move(sorted);
 }
 
-QString FindKey(const QString& typed) { return LowerCaseAZ(typed); }
+QString FindKey(const QString& typed) {
+    return LowerCaseAZ(typed);
+}
 
-int FindNext(const QStringList& lines, int current, const QString& key, const QString& lastKey)
-{
+int FindNext(const QStringList& lines, int current, const QString& key, const QString& lastKey) {
     const int n = static_cast<int>(lines.size());
     if (n == 0 || key.isEmpty())
         return -1;
@@ -314,8 +307,7 @@ int FindNext(const QStringList& lines, int current, const QString& key, const QS
     return -1;
 }
 
-SearchFilter::SearchFilter(const QStringList& typed)
-{
+SearchFilter::SearchFilter(const QStringList& typed) {
     for (int i = 0; i < kFields && i < typed.size(); ++i) {
         if (Trim(typed.at(i)).isEmpty())
             continue;
@@ -324,8 +316,7 @@ SearchFilter::SearchFilter(const QStringList& typed)
     }
 }
 
-bool SearchFilter::Passes(const TScheda& record) const
-{
+bool SearchFilter::Passes(const TScheda& record) const {
     for (int i = 0; i < kFields; ++i) {
         const QString& key = m_keys[static_cast<size_t>(i)];
         if (key.isEmpty())
@@ -344,8 +335,7 @@ bool SearchFilter::Passes(const TScheda& record) const
 }
 
 void ForEachRecordWithLine(ArchiveFile& open, const QString& chosen,
-                           const std::function<void(const TScheda&, qint64)>& handle)
-{
+                           const std::function<void(const TScheda&, qint64)>& handle) {
     const QString wanted = Trim(chosen);
     QString line;
     while (open.ReadNext()) {
@@ -356,8 +346,7 @@ void ForEachRecordWithLine(ArchiveFile& open, const QString& chosen,
 }
 
 // "Sì" in the code page; decoding is one to one, so the bytes decide as the text would.
-bool IsFlagged(const TScheda& record)
-{
+bool IsFlagged(const TScheda& record) {
     return record.TrimmedBytes(TScheda::Segnala) == QByteArrayView("\x53\xEC", 2);
 }
 

@@ -9,15 +9,12 @@ namespace qv {
 SummarySelection::SummarySelection(const QString& filterAsTyped, const QDate& start,
                                    const QDate& end)
     : m_key(LowerCaseAZ(filterAsTyped)), m_trimmed(Trim(filterAsTyped)),
-      m_blank(m_trimmed.isEmpty()), m_start(start), m_end(end)
-{
-}
+      m_blank(m_trimmed.isEmpty()), m_start(start), m_end(end) {}
 
 namespace {
 
 // The field as read (decoded, trimmed) into a string kept from record to record.
-const QString& Decoded(const TScheda& record, TScheda::FieldId f, QString& into)
-{
+const QString& Decoded(const TScheda& record, TScheda::FieldId f, QString& into) {
     const QByteArrayView bytes = record.TrimmedBytes(f);
     into.resize(bytes.size());
     DecodeCodePage(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(into.data()));
@@ -26,8 +23,7 @@ const QString& Decoded(const TScheda& record, TScheda::FieldId f, QString& into)
 
 } // namespace
 
-bool SummarySelection::Admits(const TScheda& record)
-{
+bool SummarySelection::Admits(const TScheda& record) {
     using F = TScheda::FieldId;
     if (m_blank) {
         m_title = QStringLiteral("Tutti i codici");
@@ -48,8 +44,7 @@ bool SummarySelection::Admits(const TScheda& record)
     return date >= m_start && date <= m_end;
 }
 
-QString IntervalText(const QString& startText, const QString& endText)
-{
+QString IntervalText(const QString& startText, const QString& endText) {
     return QStringLiteral("Dal   ") + Trim(startText) + QStringLiteral("   al   ") + Trim(endText);
 }
 

@@ -22,7 +22,7 @@ public:
     bool FilterBlank() const { return m_blank; }
 
 private:
-    QString m_key;   // the filter as typed, A-Z lower-cased
+    QString m_key; // the filter as typed, A-Z lower-cased
     QString m_trimmed;
     bool m_blank;
     QDate m_start, m_end;

@@ -6,23 +6,25 @@
 namespace qv {
 
 namespace {
-QString& Override()
-{
+QString& Override() {
     static QString folder;
     return folder;
 }
 } // namespace
 
-QString AppFolder()
-{
+QString AppFolder() {
     QString f = Override().isEmpty() ? QCoreApplication::applicationDirPath() : Override();
     if (!f.endsWith(QLatin1Char('/')))
         f += QLatin1Char('/');
     return f;
 }
 
-QString AppFile(const QString& name) { return AppFolder() + name; }
+QString AppFile(const QString& name) {
+    return AppFolder() + name;
+}
 
-void SetAppFolder(const QString& folder) { Override() = folder; }
+void SetAppFolder(const QString& folder) {
+    Override() = folder;
+}
 
 } // namespace qv

@@ -3,17 +3,22 @@
 namespace qv {
 
 namespace {
-std::function<QDateTime()>& Source()
-{
+std::function<QDateTime()>& Source() {
     static std::function<QDateTime()> source;
     return source;
 }
 } // namespace
 
-QDateTime Now() { return Source() ? Source()() : QDateTime::currentDateTime(); }
+QDateTime Now() {
+    return Source() ? Source()() : QDateTime::currentDateTime();
+}
 
-QDate Today() { return Now().date(); }
+QDate Today() {
+    return Now().date();
+}
 
-void SetClock(std::function<QDateTime()> clock) { Source() = std::move(clock); }
+void SetClock(std::function<QDateTime()> clock) {
+    Source() = std::move(clock);
+}
 
 } // namespace qv

@@ -15,8 +15,7 @@ constexpr char16_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-char EncodeChar(char16_t c)
-{
+char EncodeChar(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     for (int i = 0; i < 32; ++i)
@@ -27,8 +26,7 @@ char EncodeChar(char16_t c)
 
 } // namespace
 
-QByteArray ToCodePage(const QString& s)
-{
+QByteArray ToCodePage(const QString& s) {
     QByteArray out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -53,8 +51,7 @@ constexpr auto kDecode = [] {
 
 } // namespace
 
-char16_t* DecodeCodePage(const char* data, qsizetype length, char16_t* to)
-{
+char16_t* DecodeCodePage(const char* data, qsizetype length, char16_t* to) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     // Most stored text is plain ASCII, which widens as it is; the table is for the rest.
     unsigned char high = 0;
@@ -70,8 +67,7 @@ char16_t* DecodeCodePage(const char* data, qsizetype length, char16_t* to)
     return to + (length > 0 ? length : 0);
 }
 
-void AppendFromCodePage(QString& out, const char* data, qsizetype length)
-{
+void AppendFromCodePage(QString& out, const char* data, qsizetype length) {
     if (length <= 0)
         return;
     const qsizetype at = out.size();
@@ -79,15 +75,13 @@ void AppendFromCodePage(QString& out, const char* data, qsizetype length)
     DecodeCodePage(data, length, reinterpret_cast<char16_t*>(out.data()) + at);
 }
 
-QString FromCodePage(const char* data, int length)
-{
+QString FromCodePage(const char* data, int length) {
     QString out;
     AppendFromCodePage(out, data, length);
     return out;
 }
 
-QString FromCodePage(const QByteArray& bytes)
-{
+QString FromCodePage(const QByteArray& bytes) {
     return FromCodePage(bytes.constData(), static_cast<int>(bytes.size()));
 }
 

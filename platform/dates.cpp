@@ -14,8 +14,7 @@ namespace {
 
 // The locale's date separator: the first mark between the parts of its short date format.
 // Blanks do not count ("d MMM yyyy" names the month, it has no separator).
-QChar LocaleDateSeparator()
-{
+QChar LocaleDateSeparator() {
     const QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
     for (const QChar c : f)
         if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
@@ -23,24 +22,21 @@ QChar LocaleDateSeparator()
     return QLatin1Char('/');
 }
 
-FormatSettings InitialSettings()
-{
+FormatSettings InitialSettings() {
     FormatSettings f;
     f.DateSeparator = LocaleDateSeparator();
     f.DecimalSeparator = QLocale::system().decimalPoint().at(0);
     return f;
 }
 
-QStringView EffectiveFormat()
-{
+QStringView EffectiveFormat() {
     const QString& f = Formats().ShortDateFormat;
     return f.isEmpty() ? QStringView(u"dd/mm/yyyy") : QStringView(f);
 }
 
 // Day, month and year as they come in the format: 'd', 'm', 'y', by first appearance;
 // "dmy" unless all three appear.
-std::array<char, 3> PartOrder(QStringView format)
-{
+std::array<char, 3> PartOrder(QStringView format) {
     std::array<char, 3> order{};
     int found = 0;
     for (const QChar c : format) {
@@ -53,8 +49,7 @@ std::array<char, 3> PartOrder(QStringView format)
 }
 
 // A group of 1..maxDigits ASCII digits; -1 otherwise.
-int Number(QStringView s, int maxDigits)
-{
+int Number(QStringView s, int maxDigits) {
     if (s.isEmpty() || s.size() > maxDigits)
         return -1;
     int n = 0;
@@ -68,20 +63,17 @@ int Number(QStringView s, int maxDigits)
 
 } // namespace
 
-FormatSettings& Formats()
-{
+FormatSettings& Formats() {
     static FormatSettings settings = InitialSettings();
     return settings;
 }
 
-void SetDateSettings()
-{
+void SetDateSettings() {
     Formats().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     Formats().DecimalSeparator = QLatin1Char(',');
 }
 
-QString DateToStr(const QDate& d)
-{
+QString DateToStr(const QDate& d) {
     if (!d.isValid())
         return QString();
     const QStringView f = EffectiveFormat();
@@ -107,8 +99,7 @@ QString DateToStr(const QDate& d)
     return out;
 }
 
-bool TryStrToDate(const QString& s, QDate& out)
-{
+bool TryStrToDate(const QString& s, QDate& out) {
     // The text is taken apart in place: a summary converts the date of every record.
     qsizetype b = 0;
     qsizetype e = s.size();
@@ -135,9 +126,15 @@ bool TryStrToDate(const QString& s, QDate& out)
     int day = -1, month = -1, year = -1;
     for (int i = 0; i < 3; ++i) {
         switch (order[static_cast<size_t>(i)]) {
-        case 'd': day = Number(parts[i], 2); break;
-        case 'm': month = Number(parts[i], 2); break;
-        default: year = Number(parts[i], 4); break;
+        case 'd':
+            day = Number(parts[i], 2);
+            break;
+        case 'm':
+            month = Number(parts[i], 2);
+            break;
+        default:
+            year = Number(parts[i], 4);
+            break;
         }
     }
     if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
@@ -146,16 +143,14 @@ bool TryStrToDate(const QString& s, QDate& out)
     return true;
 }
 
-QDate StrToDate(const QString& s)
-{
+QDate StrToDate(const QString& s) {
     QDate d;
     if (!TryStrToDate(s, d))
         throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(s));
     return d;
 }
 
-bool IsDate(const QString& s)
-{
+bool IsDate(const QString& s) {
     QDate d;
     return TryStrToDate(s, d);
 }

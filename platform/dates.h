@@ -11,8 +11,8 @@ struct FormatSettings {
     // two of d and m, two or four of y) stand for the parts, "/" for the date separator,
     // anything else is printed as it stands. An empty format counts as "dd/mm/yyyy".
     QString ShortDateFormat;
-    QChar DateSeparator;       // the locale's, "/" where the locale gives none
-    QChar DecimalSeparator;    // the locale's until a window sets ","
+    QChar DateSeparator;    // the locale's, "/" where the locale gives none
+    QChar DecimalSeparator; // the locale's until a window sets ","
 };
 
 // The one settings record of the process.

@@ -22,13 +22,11 @@ constexpr int kReadBeyondEnd = 100;
 constexpr int kDiskWrite = 101;
 constexpr int kFileNotOpen = 103;
 
-[[noreturn]] void Fail(int code, const QString& what)
-{
+[[noreturn]] void Fail(int code, const QString& what) {
     throw InOutError(QStringLiteral("I/O error %1: %2").arg(code).arg(what));
 }
 
-[[noreturn]] void FailErrno()
-{
+[[noreturn]] void FailErrno() {
     const int e = errno;
     Fail(e, QString::fromLocal8Bit(std::strerror(e)));
 }
@@ -37,10 +35,11 @@ constexpr int kFileNotOpen = 103;
 
 RecordFile::RecordFile(int recordSize) : m_recordSize(recordSize > 0 ? recordSize : 1) {}
 
-RecordFile::~RecordFile() { Release(); }
+RecordFile::~RecordFile() {
+    Release();
+}
 
-void RecordFile::Release() noexcept
-{
+void RecordFile::Release() noexcept {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -49,8 +48,7 @@ void RecordFile::Release() noexcept
     m_cacheLen = 0;
 }
 
-void RecordFile::Open(const QString& path)
-{
+void RecordFile::Open(const QString& path) {
     Release();
     const QByteArray name = QFile::encodeName(path);
     // If the file appears between the two attempts, opening it is what was wanted; a few
@@ -82,8 +80,7 @@ void RecordFile::Open(const QString& path)
     FailErrno();
 }
 
-void RecordFile::Close()
-{
+void RecordFile::Close() {
     RequireOpen();
     const int fd = m_fd;
     m_fd = -1;
@@ -94,14 +91,12 @@ void RecordFile::Close()
         FailErrno();
 }
 
-void RecordFile::RequireOpen() const
-{
+void RecordFile::RequireOpen() const {
     if (m_fd < 0)
         Fail(kFileNotOpen, QStringLiteral("File not open"));
 }
 
-qint64 RecordFile::RecordCount()
-{
+qint64 RecordFile::RecordCount() {
     RequireOpen();
     struct stat st;
     if (::fstat(m_fd, &st) != 0)
@@ -110,23 +105,22 @@ qint64 RecordFile::RecordCount()
     return m_size / m_recordSize;
 }
 
-void RecordFile::Seek(qint64 k)
-{
+void RecordFile::Seek(qint64 k) {
     RequireOpen();
     if (k < 0 || k > RecordCount())
         Fail(kReadBeyondEnd, QStringLiteral("Seek beyond end of file"));
     m_pos = k;
 }
 
-void RecordFile::Fill(qint64 offset)
-{
+void RecordFile::Fill(qint64 offset) {
     const qint64 chunk = (kReadAhead + m_recordSize - 1) / m_recordSize * m_recordSize;
     m_cache.resize(static_cast<size_t>(chunk));
     m_cacheLen = 0;
     m_cacheStart = offset;
     while (m_cacheLen < chunk) {
-        const ssize_t n = ::pread(m_fd, m_cache.data() + m_cacheLen, static_cast<size_t>(chunk - m_cacheLen),
-                                  static_cast<off_t>(offset + m_cacheLen));
+        const ssize_t n =
+            ::pread(m_fd, m_cache.data() + m_cacheLen, static_cast<size_t>(chunk - m_cacheLen),
+                    static_cast<off_t>(offset + m_cacheLen));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -139,20 +133,19 @@ void RecordFile::Fill(qint64 offset)
     }
 }
 
-void RecordFile::Read(char* buffer)
-{
+void RecordFile::Read(char* buffer) {
     RequireOpen();
     const qint64 offset = m_pos * m_recordSize;
     if (offset < m_cacheStart || offset + m_recordSize > m_cacheStart + m_cacheLen)
         Fill(offset);
     if (offset + m_recordSize > m_cacheStart + m_cacheLen)
         Fail(kReadBeyondEnd, QStringLiteral("Read beyond end of file"));
-    std::memcpy(buffer, m_cache.data() + (offset - m_cacheStart), static_cast<size_t>(m_recordSize));
+    std::memcpy(buffer, m_cache.data() + (offset - m_cacheStart),
+                static_cast<size_t>(m_recordSize));
     ++m_pos;
 }
 
-void RecordFile::Write(const char* buffer)
-{
+void RecordFile::Write(const char* buffer) {
     RequireOpen();
     const qint64 offset = m_pos * m_recordSize;
     // What was read ahead may now be stale.
@@ -175,14 +168,12 @@ void RecordFile::Write(const char* buffer)
         m_size = offset + m_recordSize;
 }
 
-qint64 RecordFile::Position() const
-{
+qint64 RecordFile::Position() const {
     RequireOpen();
     return m_pos;
 }
 
-bool RecordFile::Eof() const
-{
+bool RecordFile::Eof() const {
     RequireOpen();
     return m_pos >= m_size / m_recordSize;
 }

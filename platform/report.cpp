@@ -17,56 +17,48 @@ namespace qv {
 // ---------------------------------------------------------------------------------------
 // Template objects
 
-void ReportObject::SetText(const QString& text)
-{
+void ReportObject::SetText(const QString& text) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     lines = text.isEmpty() ? QStringList() : text.split(breaks);
 }
 
-double ReportObject::LinePitch() const
-{
+double ReportObject::LinePitch() const {
     if (lineHeight > 0)
         return lineHeight;
     // The usual single spacing of the fonts the templates use.
     return font.size * 1.2;
 }
 
-void ReportPage::SetOrientation(Orientation o)
-{
+void ReportPage::SetOrientation(Orientation o) {
     if (o == orientation)
         return;
     orientation = o;
     std::swap(paperWidth, paperHeight);
 }
 
-double ReportPage::PrintableWidth() const
-{
+double ReportPage::PrintableWidth() const {
     return (paperWidth - leftMargin - rightMargin) * kUnitsPerMm;
 }
 
-double ReportPage::PrintableHeight() const
-{
+double ReportPage::PrintableHeight() const {
     return (paperHeight - topMargin - bottomMargin) * kUnitsPerMm;
 }
 
-const ReportObject* PreparedPage::Find(const QString& name) const
-{
+const ReportObject* PreparedPage::Find(const QString& name) const {
     for (const ReportObject& o : objects)
         if (o.name == name)
             return &o;
     return nullptr;
 }
 
-const PreparedBand* PreparedPage::FindBand(const QString& name) const
-{
+const PreparedBand* PreparedPage::FindBand(const QString& name) const {
     for (const PreparedBand& b : bands)
         if (b.name == name)
             return &b;
     return nullptr;
 }
 
-ReportObject* TReport::FindObject(const QString& name)
-{
+ReportObject* TReport::FindObject(const QString& name) {
     for (ReportPage& p : pages) {
         for (ReportObject& o : p.objects)
             if (o.name == name)
@@ -79,8 +71,7 @@ ReportObject* TReport::FindObject(const QString& name)
     return nullptr;
 }
 
-ReportBand* TReport::FindBand(const QString& name)
-{
+ReportBand* TReport::FindBand(const QString& name) {
     for (ReportPage& p : pages)
         for (ReportBand& b : p.bands)
             if (b.name == name)
@@ -88,8 +79,7 @@ ReportBand* TReport::FindBand(const QString& name)
     return nullptr;
 }
 
-ReportPage* TReport::FindPage(const QString& name)
-{
+ReportPage* TReport::FindPage(const QString& name) {
     for (ReportPage& p : pages)
         if (p.name == name)
             return &p;
@@ -98,32 +88,28 @@ ReportPage* TReport::FindPage(const QString& name)
 
 namespace {
 
-[[noreturn]] void Missing(const QString& report, const QString& what, const QString& name)
-{
+[[noreturn]] void Missing(const QString& report, const QString& what, const QString& name) {
     throw Error(QStringLiteral("Il modello di stampa \"%1\" non contiene %2 \"%3\"")
                     .arg(report, what, name));
 }
 
 } // namespace
 
-ReportObject& TReport::Memo(const QString& name)
-{
+ReportObject& TReport::Memo(const QString& name) {
     ReportObject* o = FindObject(name);
     if (!o || o->kind != ReportObject::Kind::Memo)
         Missing(this->name, QStringLiteral("il testo"), name);
     return *o;
 }
 
-ReportBand& TReport::Band(const QString& name)
-{
+ReportBand& TReport::Band(const QString& name) {
     ReportBand* b = FindBand(name);
     if (!b)
         Missing(this->name, QStringLiteral("la banda"), name);
     return *b;
 }
 
-ReportPage& TReport::Page(const QString& name)
-{
+ReportPage& TReport::Page(const QString& name) {
     ReportPage* p = FindPage(name);
     if (!p)
         Missing(this->name, QStringLiteral("la pagina"), name);
@@ -137,12 +123,14 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 
-int KindRank(ReportBand::Kind k)
-{
+int KindRank(ReportBand::Kind k) {
     switch (k) {
-    case ReportBand::Kind::ReportTitle: return 0;
-    case ReportBand::Kind::MasterData: return 1;
-    case ReportBand::Kind::Footer: return 2;
+    case ReportBand::Kind::ReportTitle:
+        return 0;
+    case ReportBand::Kind::MasterData:
+        return 1;
+    case ReportBand::Kind::Footer:
+        return 2;
     }
     return 1;
 }
@@ -150,12 +138,9 @@ int KindRank(ReportBand::Kind k)
 class Sheets {
 public:
     Sheets(const ReportPage& page, std::vector<PreparedPage>& out, QString today)
-        : m_page(page), m_out(out), m_today(std::move(today)), m_height(page.PrintableHeight())
-    {
-    }
+        : m_page(page), m_out(out), m_today(std::move(today)), m_height(page.PrintableHeight()) {}
 
-    void Run()
-    {
+    void Run() {
         NewSheet();
         for (const ReportObject& o : m_page.objects)
             Emit(o, m_page.leftMargin * kUnitsPerMm, m_page.topMargin * kUnitsPerMm);
@@ -174,8 +159,7 @@ public:
     }
 
 private:
-    void NewSheet()
-    {
+    void NewSheet() {
         PreparedPage p;
         p.paperSize = m_page.paperSize;
         p.paperWidth = m_page.paperWidth;
@@ -185,8 +169,7 @@ private:
         m_y = 0;
     }
 
-    void Emit(const ReportObject& o, double dx, double dy)
-    {
+    void Emit(const ReportObject& o, double dx, double dy) {
         ReportObject placed = o;
         placed.left += dx;
         placed.top += dy;
@@ -197,8 +180,7 @@ private:
     }
 
     // Puts a piece of a band at the current height of the current sheet.
-    void Put(const ReportBand& band, double height)
-    {
+    void Put(const ReportBand& band, double height) {
         const double top = m_page.topMargin * kUnitsPerMm + m_y;
         m_out.back().bands.push_back({band.name, top, height});
         for (const ReportObject& o : band.objects)
@@ -208,17 +190,16 @@ private:
 
     // Where a band piece that does not fit in `room` is cut: above every object that cannot
     // be broken, and after the last memo line that fits.
-    static double CutPosition(const ReportBand& band, double room)
-    {
+    static double CutPosition(const ReportBand& band, double room) {
         double cut = room;
         for (const ReportObject& o : band.objects) {
             if (o.top + o.height <= room + kEpsilon || o.top >= cut)
                 continue;
             if (o.kind == ReportObject::Kind::Memo && !o.lines.isEmpty()) {
                 const double pitch = o.LinePitch();
-                const int fit = std::clamp(
-                    int(std::floor((room - o.top - o.gapY + kEpsilon) / pitch)), 0,
-                    int(o.lines.size()));
+                const int fit =
+                    std::clamp(int(std::floor((room - o.top - o.gapY + kEpsilon) / pitch)), 0,
+                               int(o.lines.size()));
                 cut = std::min(cut, fit == 0 ? o.top : o.top + o.gapY + fit * pitch);
             } else {
                 cut = std::min(cut, o.top);
@@ -229,8 +210,7 @@ private:
 
     // Splits a band piece at `cut`: the head keeps what lies above it, the tail the rest,
     // moved up. Memos that cross the cut are broken between their lines.
-    static void Split(const ReportBand& band, double cut, ReportBand& head, ReportBand& tail)
-    {
+    static void Split(const ReportBand& band, double cut, ReportBand& head, ReportBand& tail) {
         head = band;
         tail = band;
         head.objects.clear();
@@ -250,8 +230,8 @@ private:
             }
             // A memo crossing the cut (the cut lies on one of its line boundaries).
             const double pitch = o.LinePitch();
-            const int fit = std::clamp(int(std::floor((cut - o.top - o.gapY + kEpsilon) / pitch)), 0,
-                                       int(o.lines.size()));
+            const int fit = std::clamp(int(std::floor((cut - o.top - o.gapY + kEpsilon) / pitch)),
+                                       0, int(o.lines.size()));
             ReportObject upper = o;
             upper.lines = o.lines.mid(0, fit);
             upper.height = cut - o.top;
@@ -265,8 +245,7 @@ private:
         }
     }
 
-    void Place(const ReportBand& band)
-    {
+    void Place(const ReportBand& band) {
         ReportBand piece = band;
         for (;;) {
             const double room = m_height - m_y;
@@ -306,8 +285,7 @@ private:
 
 } // namespace
 
-void TReport::Prepare()
-{
+void TReport::Prepare() {
     m_prepared.clear();
     const QString today = DateToStr(Today());
     for (const ReportPage& page : pages)
@@ -324,20 +302,17 @@ class Reader {
 public:
     explicit Reader(QString where) : m_where(std::move(where)) {}
 
-    [[noreturn]] void Fail(const QString& what) const
-    {
+    [[noreturn]] void Fail(const QString& what) const {
         throw Error(QStringLiteral("Modello di stampa non valido (%1): %2").arg(m_where, what));
     }
 
-    void Keys(const QJsonObject& o, const QStringList& allowed, const QString& context) const
-    {
+    void Keys(const QJsonObject& o, const QStringList& allowed, const QString& context) const {
         for (auto it = o.begin(); it != o.end(); ++it)
             if (!allowed.contains(it.key()))
                 Fail(QStringLiteral("chiave sconosciuta \"%1\" in %2").arg(it.key(), context));
     }
 
-    double Number(const QJsonObject& o, const char* key, double def) const
-    {
+    double Number(const QJsonObject& o, const char* key, double def) const {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
             return def;
@@ -346,8 +321,7 @@ public:
         return v.toDouble();
     }
 
-    bool Bool(const QJsonObject& o, const char* key, bool def) const
-    {
+    bool Bool(const QJsonObject& o, const char* key, bool def) const {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
             return def;
@@ -356,8 +330,7 @@ public:
         return v.toBool();
     }
 
-    QString String(const QJsonObject& o, const char* key, const QString& def) const
-    {
+    QString String(const QJsonObject& o, const char* key, const QString& def) const {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
             return def;
@@ -367,8 +340,7 @@ public:
     }
 
     // "#RRGGBB", "#AARRGGBB" or "none".
-    quint32 Colour(const QJsonObject& o, const char* key, quint32 def) const
-    {
+    quint32 Colour(const QJsonObject& o, const char* key, quint32 def) const {
         const QString s = String(o, key, QString());
         if (s.isEmpty())
             return def;
@@ -383,8 +355,7 @@ public:
 
     template <class E>
     E Choice(const QJsonObject& o, const char* key, E def,
-             std::initializer_list<std::pair<const char*, E>> choices) const
-    {
+             std::initializer_list<std::pair<const char*, E>> choices) const {
         const QString s = String(o, key, QString());
         if (s.isEmpty())
             return def;
@@ -394,8 +365,7 @@ public:
         Fail(QStringLiteral("valore \"%1\" non previsto per \"%2\"").arg(s, QLatin1String(key)));
     }
 
-    QJsonArray Array(const QJsonObject& o, const char* key) const
-    {
+    QJsonArray Array(const QJsonObject& o, const char* key) const {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
             return {};
@@ -404,15 +374,13 @@ public:
         return v.toArray();
     }
 
-    QJsonObject AsObject(const QJsonValue& v, const QString& context) const
-    {
+    QJsonObject AsObject(const QJsonValue& v, const QString& context) const {
         if (!v.isObject())
             Fail(QStringLiteral("%1 non è un oggetto").arg(context));
         return v.toObject();
     }
 
-    ReportFont Font(const QJsonObject& o) const
-    {
+    ReportFont Font(const QJsonObject& o) const {
         Keys(o, {"family", "size", "bold", "italic", "color"}, QStringLiteral("font"));
         ReportFont f;
         f.family = String(o, "family", f.family);
@@ -425,8 +393,7 @@ public:
         return f;
     }
 
-    ReportObject Object(QJsonObject o, const QJsonObject& styles) const
-    {
+    ReportObject Object(QJsonObject o, const QJsonObject& styles) const {
         const QString name = String(o, "name", QString());
         if (name.isEmpty())
             Fail(QStringLiteral("un oggetto senza nome"));
@@ -461,10 +428,12 @@ public:
         r.fill = Colour(o, "fill", 0);
         if (o.contains(QLatin1String("font")))
             r.font = Font(AsObject(o.value(QLatin1String("font")), QStringLiteral("font")));
-        r.hAlign = Choice(o, "hAlign", HAlign::Left,
-                          {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
-        r.vAlign = Choice(o, "vAlign", VAlign::Top,
-                          {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
+        r.hAlign =
+            Choice(o, "hAlign", HAlign::Left,
+                   {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
+        r.vAlign =
+            Choice(o, "vAlign", VAlign::Top,
+                   {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
         r.wordWrap = Bool(o, "wordWrap", r.wordWrap);
         r.expressions = Bool(o, "expressions", r.expressions);
         r.lineHeight = Number(o, "lineHeight", 0);
@@ -478,16 +447,14 @@ public:
         return r;
     }
 
-    std::vector<ReportObject> Objects(const QJsonObject& o, const QJsonObject& styles) const
-    {
+    std::vector<ReportObject> Objects(const QJsonObject& o, const QJsonObject& styles) const {
         std::vector<ReportObject> objects;
         for (const QJsonValue& v : Array(o, "objects"))
             objects.push_back(Object(AsObject(v, QStringLiteral("un oggetto")), styles));
         return objects;
     }
 
-    ReportBand Band(const QJsonObject& o, const QJsonObject& styles) const
-    {
+    ReportBand Band(const QJsonObject& o, const QJsonObject& styles) const {
         Keys(o, {"name", "kind", "top", "height", "width", "rowCount", "allowSplit", "objects"},
              QStringLiteral("una banda"));
         ReportBand b;
@@ -509,8 +476,7 @@ public:
         return b;
     }
 
-    ReportPage Page(const QJsonObject& o, const QJsonObject& styles) const
-    {
+    ReportPage Page(const QJsonObject& o, const QJsonObject& styles) const {
         Keys(o,
              {"name", "kind", "paperSize", "paperWidth", "paperHeight", "orientation", "margins",
               "bands", "objects"},
@@ -523,9 +489,9 @@ public:
         p.paperSize = int(Number(o, "paperSize", p.paperSize));
         p.paperWidth = Number(o, "paperWidth", p.paperWidth);
         p.paperHeight = Number(o, "paperHeight", p.paperHeight);
-        p.orientation = Choice(o, "orientation", Orientation::Portrait,
-                               {{"portrait", Orientation::Portrait},
-                                {"landscape", Orientation::Landscape}});
+        p.orientation =
+            Choice(o, "orientation", Orientation::Portrait,
+                   {{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}});
         const QJsonArray margins = Array(o, "margins");
         if (!margins.isEmpty()) {
             if (margins.size() != 4)
@@ -549,24 +515,26 @@ private:
 
 } // namespace
 
-TReport ParseReport(const QByteArray& text)
-{
+TReport ParseReport(const QByteArray& text) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     Reader reader(QStringLiteral("testo"));
     if (error.error != QJsonParseError::NoError)
-        reader.Fail(QStringLiteral("%1 alla posizione %2").arg(error.errorString()).arg(error.offset));
+        reader.Fail(
+            QStringLiteral("%1 alla posizione %2").arg(error.errorString()).arg(error.offset));
     if (!doc.isObject())
         reader.Fail(QStringLiteral("manca l'oggetto principale"));
     const QJsonObject root = doc.object();
-    reader.Keys(root, {"name", "author", "preview", "styles", "pages"}, QStringLiteral("il modello"));
+    reader.Keys(root, {"name", "author", "preview", "styles", "pages"},
+                QStringLiteral("il modello"));
 
     TReport r;
     r.name = reader.String(root, "name", QString());
     Reader named(r.name);
     r.author = named.String(root, "author", QString());
     if (root.contains(QLatin1String("preview"))) {
-        const QJsonObject p = named.AsObject(root.value(QLatin1String("preview")), QStringLiteral("preview"));
+        const QJsonObject p =
+            named.AsObject(root.value(QLatin1String("preview")), QStringLiteral("preview"));
         named.Keys(p, {"zoom", "buttons", "allowEdit"}, QStringLiteral("preview"));
         r.preview.zoom = named.Number(p, "zoom", 1.0);
         r.preview.allowEdit = named.Bool(p, "allowEdit", false);
@@ -581,8 +549,7 @@ TReport ParseReport(const QByteArray& text)
     return r;
 }
 
-TReport LoadReport(const QString& path)
-{
+TReport LoadReport(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Impossibile leggere il modello di stampa %1").arg(path));

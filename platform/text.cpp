@@ -2,8 +2,7 @@
 
 namespace qv {
 
-QString Trim(const QString& s)
-{
+QString Trim(const QString& s) {
     qsizetype b = 0;
     qsizetype e = s.size();
     while (b < e && s.at(b).unicode() <= 0x20)
@@ -13,8 +12,7 @@ QString Trim(const QString& s)
     return s.mid(b, e - b);
 }
 
-QString UpperCaseAZ(const QString& s)
-{
+QString UpperCaseAZ(const QString& s) {
     QString r = s;
     for (QChar& c : r)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -22,8 +20,7 @@ QString UpperCaseAZ(const QString& s)
     return r;
 }
 
-QString LowerCaseAZ(const QString& s)
-{
+QString LowerCaseAZ(const QString& s) {
     QString r = s;
     for (QChar& c : r)
         if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
@@ -31,6 +28,8 @@ QString LowerCaseAZ(const QString& s)
     return r;
 }
 
-QString LeftStr(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString LeftStr(const QString& s, int n) {
+    return n <= 0 ? QString() : s.left(n);
+}
 
 } // namespace qv

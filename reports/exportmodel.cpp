@@ -41,12 +41,15 @@ const std::array<ExportColumn, ExportModel::kColumns> kColumnTable = {{
 
 } // namespace
 
-const ExportColumn& ExportModel::Column(int column) { return kColumnTable.at(static_cast<size_t>(column)); }
+const ExportColumn& ExportModel::Column(int column) {
+    return kColumnTable.at(static_cast<size_t>(column));
+}
 
-void ExportRows::Reserve(qint64 rows) { m_index.reserve(static_cast<size_t>(rows)); }
+void ExportRows::Reserve(qint64 rows) {
+    m_index.reserve(static_cast<size_t>(rows));
+}
 
-void ExportRows::Append(const TScheda& record)
-{
+void ExportRows::Append(const TScheda& record) {
     std::array<QByteArrayView, kFields> fields;
     qsizetype size = 0;
     for (int c = 0; c < kFields; ++c) {
@@ -74,8 +77,7 @@ void ExportRows::Append(const TScheda& record)
     m_index.push_back(row);
 }
 
-QByteArrayView ExportRows::Field(qint64 row, int column) const
-{
+QByteArrayView ExportRows::Field(qint64 row, int column) const {
     const Row& r = m_index[static_cast<size_t>(row)];
     const char* base = m_blocks[r.block].get() + r.offset;
     const quint16 begin = column > 1 ? r.ends[static_cast<size_t>(column - 2)] : 0;
@@ -84,8 +86,7 @@ QByteArrayView ExportRows::Field(qint64 row, int column) const
 
 ExportModel::ExportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ExportModel::SetRows(ExportRows rows, int count)
-{
+void ExportModel::SetRows(ExportRows rows, int count) {
     beginResetModel();
     m_count = std::max(count, 0);
     m_rows = std::move(rows);
@@ -93,8 +94,7 @@ void ExportModel::SetRows(ExportRows rows, int count)
     endResetModel();
 }
 
-QString ExportModel::Cell(int row, int column) const
-{
+QString ExportModel::Cell(int row, int column) const {
     if (row < 0 || column < 0 || column >= kColumns)
         return QString();
     if (const auto typed = m_typed.constFind(Key(row, column)); typed != m_typed.cend())
@@ -107,28 +107,30 @@ QString ExportModel::Cell(int row, int column) const
     return FromCodePage(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void ExportModel::AddFileCell(int row, int column, SpreadsheetOut& out) const
-{
+void ExportModel::AddFileCell(int row, int column, SpreadsheetOut& out) const {
     const auto typed = m_typed.constFind(Key(row, column));
-    if (typed != m_typed.cend() || column == 0 || row < 0 || row >= m_rows.Count() || row >= m_count)
+    if (typed != m_typed.cend() || column == 0 || row < 0 || row >= m_rows.Count() ||
+        row >= m_count)
         out.Add(SpreadsheetCell(Cell(row, column)));
     else
         AppendSpreadsheetCell(out, m_rows.Field(row, column));
 }
 
-int ExportModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
+int ExportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_count;
+}
 
-int ExportModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int ExportModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
 
-QVariant ExportModel::data(const QModelIndex& index, int role) const
-{
+QVariant ExportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return Cell(index.row(), index.column());
 }
 
-bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
+bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= m_count ||
         Column(index.column()).readOnly)
         return false;
@@ -137,8 +139,7 @@ bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int r
     return true;
 }
 
-Qt::ItemFlags ExportModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags ExportModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
@@ -147,8 +148,7 @@ Qt::ItemFlags ExportModel::flags(const QModelIndex& index) const
     return f;
 }
 
-QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)

@@ -78,7 +78,7 @@ public:
 private:
     static qint64 Key(int row, int column) { return qint64(row) * kColumns + column; }
 
-    ExportRows m_rows; // rows beyond these are empty
+    ExportRows m_rows;              // rows beyond these are empty
     QHash<qint64, QString> m_typed; // what the user typed into cells, by Key
     int m_count = kDesignRows;
 };

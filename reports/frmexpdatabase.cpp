@@ -19,8 +19,7 @@ namespace {
 
 // The export window's own handle on the archive and its record buffer, shared with no other
 // window and kept for the program's life, like every other reader's.
-qv::ArchiveFile& ExportArchive()
-{
+qv::ArchiveFile& ExportArchive() {
     static qv::ArchiveFile archive;
     return archive;
 }
@@ -28,17 +27,16 @@ qv::ArchiveFile& ExportArchive()
 const QString kAskExport = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
     "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kAskOpen = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\n"
-    "Si vuole aprire il file di Excel?");
-const QString kExportFailed = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
+const QString kAskOpen =
+    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                   "Si vuole aprire il file di Excel?");
+const QString kExportFailed =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file di Excel non sia già aperto.");
 
 } // namespace
 
-TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::ExportModel(this))
-{
+TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::ExportModel(this)) {
     ui.setupUi(this);
     SetFixedFrame(862, 560, Placement::Screen);
 
@@ -50,8 +48,7 @@ TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::
     SetHandCursor({ui.cmdEsporta, ui.cmdGuida, ui.cmdEsci});
     SetHintStrip(ui.panInfo);
     SetHint(ui.cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    SetHint(ui.cmdGuida,
-            QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    SetHint(ui.cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     SetHint(ui.cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
     // The grid's cells and headers are drawn on viewports of their own.
     ClearHintOver({this, ui.panContainer, ui.grdRecords, ui.grdRecords->viewport(),
@@ -62,8 +59,7 @@ TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::
     connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmExpDatabase::cmdEsciClick);
 }
 
-void TfrmExpDatabase::FormShow()
-{
+void TfrmExpDatabase::FormShow() {
     // A failure ends the loading without a word: the grid keeps the rows read so far, or
     // the empty rows of its design when nothing was read.
     qv::ExportRows rows;
@@ -83,8 +79,7 @@ void TfrmExpDatabase::FormShow()
         m_grid->SetRows(std::move(rows), static_cast<int>(qMin<qint64>(count, INT_MAX)));
 }
 
-void TfrmExpDatabase::cmdEsportaClick()
-{
+void TfrmExpDatabase::cmdEsportaClick() {
     if (!qv::Confirm(kAskExport, this))
         return;
     // A cell still being typed in holds what has been typed so far.
@@ -103,6 +98,10 @@ void TfrmExpDatabase::cmdEsportaClick()
     }
 }
 
-void TfrmExpDatabase::cmdGuidaClick() { TfrmGuida::ShowTopic(this, qv::HelpEsportazione()); }
+void TfrmExpDatabase::cmdGuidaClick() {
+    TfrmGuida::ShowTopic(this, qv::HelpEsportazione());
+}
 
-void TfrmExpDatabase::cmdEsciClick() { Close(); }
+void TfrmExpDatabase::cmdEsciClick() {
+    Close();
+}

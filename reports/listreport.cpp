@@ -2,10 +2,11 @@
 
 namespace qv {
 
-TReport LoadListReport() { return LoadReport(QStringLiteral(":/reports/listreport.report")); }
+TReport LoadListReport() {
+    return LoadReport(QStringLiteral(":/reports/listreport.report"));
+}
 
-void FillListReport(TReport& report, const QString& title, const QStringList& lines)
-{
+void FillListReport(TReport& report, const QString& title, const QStringList& lines) {
     report.Memo(QStringLiteral("txtTitolo")).SetText(title);
     ReportObject& memo = report.Memo(QStringLiteral("txtRiepilogo"));
     memo.lines.clear();

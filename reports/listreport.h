@@ -25,8 +25,7 @@ void FillListReport(TReport& report, const QString& title, const QStringList& li
 // print back end.
 #include "platform/gui/reportoutput.h"
 
-inline void PrintList(QWidget* owner, const QString& title, const QStringList& lines)
-{
+inline void PrintList(QWidget* owner, const QString& title, const QStringList& lines) {
     qv::TReport report = qv::LoadListReport();
     qv::FillListReport(report, title, lines);
     qv::PrintReport(report, owner);

@@ -7,8 +7,7 @@
 
 namespace qv {
 
-void FillRecordReport(TReport& report, const RecordOnScreen& record, const QDateTime& now)
-{
+void FillRecordReport(TReport& report, const RecordOnScreen& record, const QDateTime& now) {
     report.Page(QStringLiteral("Page1")).SetOrientation(Orientation::Portrait);
     report.Memo(QStringLiteral("txtTitolo")).SetText(QStringLiteral("SCHEDA INFORMATIVA"));
     for (size_t i = 0; i < record.titles.size(); ++i) {
@@ -24,8 +23,7 @@ void FillRecordReport(TReport& report, const RecordOnScreen& record, const QDate
                  QStringLiteral(" alle ore ") + LongTimeText(now.time()));
 }
 
-QString LongTimeText(const QTime& time, const QLocale& locale)
-{
+QString LongTimeText(const QTime& time, const QLocale& locale) {
     QString format = locale.timeFormat(QLocale::LongFormat);
     // Drop the time-zone fields and the blanks around them.
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));

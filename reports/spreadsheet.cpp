@@ -56,16 +56,14 @@ struct HeaderCell {
 
 // Segnalato is wider here than in the grid, where it only ever shows "Sì" or "No".
 constexpr HeaderCell kHeader[kSpreadsheetColumns] = {
-    {"Campo 1", 250},  {"Campo 2", 250},  {"Campo 3", 250},  {"Campo 4", 250},
-    {"Campo 5", 250},  {"Campo 6", 250},  {"Campo 7", 250},  {"Campo 8", 250},
-    {"Campo 9", 250},  {"Campo 10", 250}, {"Campo 11", 250}, {"Campo 12", 250},
-    {"Campo 13", 300}, {"Campo 14", 300}, {"Campo 15", 300}, {"Campo 16", 300},
-    {"Campo 17", 300}, {"Campo 18", 300}, {"Campo 19", 300}, {"Campo 20", 300},
+    {"Campo 1", 250},  {"Campo 2", 250},  {"Campo 3", 250},  {"Campo 4", 250},   {"Campo 5", 250},
+    {"Campo 6", 250},  {"Campo 7", 250},  {"Campo 8", 250},  {"Campo 9", 250},   {"Campo 10", 250},
+    {"Campo 11", 250}, {"Campo 12", 250}, {"Campo 13", 300}, {"Campo 14", 300},  {"Campo 15", 300},
+    {"Campo 16", 300}, {"Campo 17", 300}, {"Campo 18", 300}, {"Campo 19", 300},  {"Campo 20", 300},
     {"Codice", 250},   {"Data", 180},     {"Note", 300},     {"Segnalato", 150},
 };
 
-void AppendReference(QByteArray& out, char32_t code)
-{
+void AppendReference(QByteArray& out, char32_t code) {
     out += "&#";
     out += QByteArray::number(static_cast<uint>(code));
     out += ';';
@@ -73,10 +71,11 @@ void AppendReference(QByteArray& out, char32_t code)
 
 } // namespace
 
-QString SpreadsheetPath() { return AppFile(QStringLiteral("Database.xls")); }
+QString SpreadsheetPath() {
+    return AppFile(QStringLiteral("Database.xls"));
+}
 
-QByteArray SpreadsheetCell(const QString& text)
-{
+QByteArray SpreadsheetCell(const QString& text) {
     const QString trimmed = Trim(text);
     // The code page gives one byte per character (a surrogate pair included), so the two
     // texts are walked side by side.
@@ -87,12 +86,21 @@ QByteArray SpreadsheetCell(const QString& text)
     for (qsizetype i = 0; i < trimmed.size(); ++i, ++j) {
         const QChar c = trimmed.at(i);
         switch (c.unicode()) {
-        case '&': out += "&amp;"; continue;
-        case '<': out += "&lt;"; continue;
-        case '>': out += "&gt;"; continue;
+        case '&':
+            out += "&amp;";
+            continue;
+        case '<':
+            out += "&lt;";
+            continue;
+        case '>':
+            out += "&gt;";
+            continue;
         case '\n':
-        case '\r': AppendReference(out, c.unicode()); continue;
-        default: break;
+        case '\r':
+            AppendReference(out, c.unicode());
+            continue;
+        default:
+            break;
         }
         if (c.isHighSurrogate() && i + 1 < trimmed.size() && trimmed.at(i + 1).isLowSurrogate()) {
             AppendReference(out, QChar::surrogateToUcs4(c, trimmed.at(i + 1)));
@@ -109,21 +117,17 @@ QByteArray SpreadsheetCell(const QString& text)
 }
 
 SpreadsheetOut::SpreadsheetOut(std::function<void(QByteArrayView chunk)> write)
-    : m_write(std::move(write))
-{
-}
+    : m_write(std::move(write)) {}
 
 SpreadsheetOut::~SpreadsheetOut() = default;
 
-void SpreadsheetOut::Flush()
-{
+void SpreadsheetOut::Flush() {
     if (m_chunk && m_at > m_chunk.get())
         m_write(QByteArrayView(m_chunk.get(), m_at - m_chunk.get()));
     m_at = m_chunk.get();
 }
 
-void SpreadsheetOut::MakeRoom(qsizetype bytes)
-{
+void SpreadsheetOut::MakeRoom(qsizetype bytes) {
     Flush();
     if (m_size < bytes) {
         m_size = std::max<qsizetype>(bytes, qsizetype(1) << 16);
@@ -136,8 +140,7 @@ void SpreadsheetOut::MakeRoom(qsizetype bytes)
 namespace {
 
 // Whether any of the eight bytes in w is one that needs a reference.
-bool HasMark(std::uint64_t w)
-{
+bool HasMark(std::uint64_t w) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     const auto zeroIn = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
@@ -147,8 +150,7 @@ bool HasMark(std::uint64_t w)
 
 // Whether the text holds any byte that needs a reference, eight bytes at a time: almost no
 // stored text does, and it then goes into the file in one piece.
-bool HasMark(const char* p, qsizetype n)
-{
+bool HasMark(const char* p, qsizetype n) {
     std::uint64_t w = 0;
     if (n <= 0)
         return false;
@@ -167,8 +169,7 @@ bool HasMark(const char* p, qsizetype n)
 
 } // namespace
 
-void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text)
-{
+void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text) {
     // Trimmed as a text would be: only bytes up to 0x20 stand for characters up to U+0020.
     qsizetype b = 0;
     qsizetype e = text.size();
@@ -184,12 +185,23 @@ void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text)
     for (qsizetype i = b; i < e; ++i) {
         QByteArrayView reference;
         switch (text[i]) {
-        case '&': reference = "&amp;"; break;
-        case '<': reference = "&lt;"; break;
-        case '>': reference = "&gt;"; break;
-        case '\n': reference = "&#10;"; break;
-        case '\r': reference = "&#13;"; break;
-        default: continue;
+        case '&':
+            reference = "&amp;";
+            break;
+        case '<':
+            reference = "&lt;";
+            break;
+        case '>':
+            reference = "&gt;";
+            break;
+        case '\n':
+            reference = "&#10;";
+            break;
+        case '\r':
+            reference = "&#13;";
+            break;
+        default:
+            continue;
         }
         out.Add(text.sliced(run, i - run));
         out.Add(reference);
@@ -199,16 +211,15 @@ void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text)
 }
 
 void WriteSpreadsheet(const QString& path, int rows,
-                      const std::function<QString(int row, int column)>& cell)
-{
+                      const std::function<QString(int row, int column)>& cell) {
     WriteSpreadsheet(path, rows, [&cell](int row, int column, SpreadsheetOut& out) {
         out.Add(SpreadsheetCell(cell(row, column)));
     });
 }
 
-void WriteSpreadsheet(const QString& path, int rows,
-                      const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell)
-{
+void WriteSpreadsheet(
+    const QString& path, int rows,
+    const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell) {
     QSaveFile file(path);
     // In a folder that takes no new file, an existing export can still be rewritten in place.
     file.setDirectWriteFallback(true);

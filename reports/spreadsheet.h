@@ -31,8 +31,7 @@ public:
     SpreadsheetOut(const SpreadsheetOut&) = delete;
     SpreadsheetOut& operator=(const SpreadsheetOut&) = delete;
 
-    void Add(QByteArrayView bytes)
-    {
+    void Add(QByteArrayView bytes) {
         if (bytes.isEmpty())
             return; // an empty view may have no bytes at all to copy from
         if (m_end - m_at < bytes.size())

@@ -18,9 +18,7 @@ void DefaultErrorReport(const std::exception& e);
 
 // Runs one event handler; an error nobody caught ends the handler there and reaches
 // the default error report, and the program goes on.
-template <class F>
-void RunHandler(F&& handler)
-{
+template <class F> void RunHandler(F&& handler) {
     try {
         handler();
     } catch (const std::exception& e) {

@@ -11,8 +11,7 @@ namespace {
 
 class QtDialogs final : public DialogBackend {
 public:
-    MsgButton Message(QWidget* parent, MsgKind kind, const QString& text) override
-    {
+    MsgButton Message(QWidget* parent, MsgKind kind, const QString& text) override {
         if (!parent)
             parent = QApplication::activeWindow();
         QMessageBox box(parent);
@@ -25,11 +24,20 @@ public:
             box.setInformativeText(text);
         }
         switch (kind) {
-        case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
-        case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
-        case MsgKind::Plain: break;
+        case MsgKind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgKind::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgKind::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgKind::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgKind::Plain:
+            break;
         }
         // English captions whatever the desktop's language.
         auto add = [&box](const char* caption, QMessageBox::ButtonRole role) {
@@ -54,52 +62,52 @@ public:
         return firstPressed ? MsgButton::OK : MsgButton::Cancel;
     }
 
-    QString OpenFile(QWidget* parent, const QString& title, const QString& filter) override
-    {
+    QString OpenFile(QWidget* parent, const QString& title, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, title, QString(), filter);
     }
 };
 
-DialogBackend*& Current()
-{
+DialogBackend*& Current() {
     static DialogBackend* current = nullptr;
     return current;
 }
 
 } // namespace
 
-void SetDialogBackend(DialogBackend* backend) { Current() = backend; }
+void SetDialogBackend(DialogBackend* backend) {
+    Current() = backend;
+}
 
-DialogBackend& Dialogs()
-{
+DialogBackend& Dialogs() {
     static QtDialogs real;
     return Current() ? *Current() : real;
 }
 
-QString MsgHeadline(MsgKind kind)
-{
+QString MsgHeadline(MsgKind kind) {
     switch (kind) {
-    case MsgKind::Warning: return QStringLiteral("Warning");
-    case MsgKind::Error: return QStringLiteral("Error");
-    case MsgKind::Information: return QStringLiteral("Information");
-    case MsgKind::Confirmation: return QStringLiteral("Confirm");
-    case MsgKind::Plain: break;
+    case MsgKind::Warning:
+        return QStringLiteral("Warning");
+    case MsgKind::Error:
+        return QStringLiteral("Error");
+    case MsgKind::Information:
+        return QStringLiteral("Information");
+    case MsgKind::Confirmation:
+        return QStringLiteral("Confirm");
+    case MsgKind::Plain:
+        break;
     }
     return QString();
 }
 
-MsgButton MessageDlg(MsgKind kind, const QString& text, QWidget* parent)
-{
+MsgButton MessageDlg(MsgKind kind, const QString& text, QWidget* parent) {
     return Dialogs().Message(parent, kind, text);
 }
 
-void ShowMessage(const QString& text, QWidget* parent)
-{
+void ShowMessage(const QString& text, QWidget* parent) {
     Dialogs().Message(parent, MsgKind::Plain, text);
 }
 
-bool Confirm(const QString& text, QWidget* parent)
-{
+bool Confirm(const QString& text, QWidget* parent) {
     return Dialogs().Message(parent, MsgKind::Confirmation, text) != MsgButton::No;
 }
 

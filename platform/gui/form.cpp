@@ -14,21 +14,20 @@
 
 namespace qv {
 
-void FormCreateDates() { SetDateSettings(); }
+void FormCreateDates() {
+    SetDateSettings();
+}
 
-TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window)
-{
+TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-TForm::~TForm()
-{
+TForm::~TForm() {
     if (m_loop)
         m_loop->quit();
 }
 
-void TForm::SetFixedFrame(int clientWidth, int clientHeight, Placement placement)
-{
+void TForm::SetFixedFrame(int clientWidth, int clientHeight, Placement placement) {
     m_fixed = true;
     m_placement = placement;
     setWindowFlags((parentWidget() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
@@ -36,8 +35,7 @@ void TForm::SetFixedFrame(int clientWidth, int clientHeight, Placement placement
     setFixedSize(clientWidth, clientHeight);
 }
 
-void TForm::SetMaximizedFrame(int clientWidth, int clientHeight)
-{
+void TForm::SetMaximizedFrame(int clientWidth, int clientHeight) {
     m_maximized = true;
     setWindowFlags((parentWidget() ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -45,29 +43,27 @@ void TForm::SetMaximizedFrame(int clientWidth, int clientHeight)
     resize(clientWidth, clientHeight);
 }
 
-void TForm::SetGradient(const QColor& top, const QColor& bottom)
-{
+void TForm::SetGradient(const QColor& top, const QColor& bottom) {
     m_top = top;
     m_bottom = bottom;
     update();
 }
 
-void TForm::Watch(QWidget* control) { control->installEventFilter(this); }
+void TForm::Watch(QWidget* control) {
+    control->installEventFilter(this);
+}
 
-void TForm::SetHandCursor(std::initializer_list<QWidget*> controls)
-{
+void TForm::SetHandCursor(std::initializer_list<QWidget*> controls) {
     for (QWidget* c : controls)
         c->setCursor(Qt::PointingHandCursor);
 }
 
-void TForm::SetHint(QWidget* control, const QString& hint)
-{
+void TForm::SetHint(QWidget* control, const QString& hint) {
     m_hints.insert(control, hint);
     control->installEventFilter(this);
 }
 
-void TForm::ClearHintOver(std::initializer_list<QWidget*> areas)
-{
+void TForm::ClearHintOver(std::initializer_list<QWidget*> areas) {
     for (QWidget* a : areas) {
         m_clearers.insert(a);
         a->setMouseTracking(true);
@@ -75,8 +71,7 @@ void TForm::ClearHintOver(std::initializer_list<QWidget*> areas)
     }
 }
 
-void TForm::WatchLink(std::initializer_list<QWidget*> parts, LinkHandlers handlers)
-{
+void TForm::WatchLink(std::initializer_list<QWidget*> parts, LinkHandlers handlers) {
     for (QWidget* part : parts) {
         m_links.insert(part, handlers);
         part->setCursor(Qt::PointingHandCursor);
@@ -84,8 +79,7 @@ void TForm::WatchLink(std::initializer_list<QWidget*> parts, LinkHandlers handle
     }
 }
 
-bool TForm::LinkEvent(QWidget* part, QEvent* e)
-{
+bool TForm::LinkEvent(QWidget* part, QEvent* e) {
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease)
         return false;
     auto* me = static_cast<QMouseEvent*>(e);
@@ -105,8 +99,7 @@ bool TForm::LinkEvent(QWidget* part, QEvent* e)
     return true;
 }
 
-void TForm::Place()
-{
+void TForm::Place() {
     const QWidget* owner = parentWidget();
     QRect area;
     if (m_placement == Placement::Owner && owner)
@@ -117,8 +110,7 @@ void TForm::Place()
         move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void TForm::Show()
-{
+void TForm::Show() {
     if (m_maximized) {
         showMaximized();
     } else {
@@ -132,17 +124,17 @@ void TForm::Show()
     activateWindow();
 }
 
-void TForm::Hide() { hide(); }
+void TForm::Hide() {
+    hide();
+}
 
-void TForm::Close()
-{
+void TForm::Close() {
     m_closingFromCode = true;
     close();
     m_closingFromCode = false;
 }
 
-void TForm::ShowModal()
-{
+void TForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     m_loop = &loop;
@@ -152,15 +144,13 @@ void TForm::ShowModal()
     hide();
 }
 
-void TForm::showEvent(QShowEvent* e)
-{
+void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!e->spontaneous())
         FormShow();
 }
 
-void TForm::closeEvent(QCloseEvent* e)
-{
+void TForm::closeEvent(QCloseEvent* e) {
     // A window without title-bar buttons closes only through its own buttons.
     if (m_fixed && !m_closingFromCode) {
         e->ignore();
@@ -172,8 +162,7 @@ void TForm::closeEvent(QCloseEvent* e)
         m_loop->quit();
 }
 
-void TForm::paintEvent(QPaintEvent* e)
-{
+void TForm::paintEvent(QPaintEvent* e) {
     if (m_top.isValid()) {
         QPainter p(this);
         QLinearGradient g(0, 0, 0, height());
@@ -184,32 +173,36 @@ void TForm::paintEvent(QPaintEvent* e)
     QWidget::paintEvent(e);
 }
 
-void TForm::resizeEvent(QResizeEvent* e)
-{
+void TForm::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     CentrePanel();
 }
 
-void TForm::CentrePanel()
-{
-    if (auto* panel = findChild<QWidget*>(QStringLiteral("panContainer"), Qt::FindDirectChildrenOnly))
+void TForm::CentrePanel() {
+    if (auto* panel =
+            findChild<QWidget*>(QStringLiteral("panContainer"), Qt::FindDirectChildrenOnly))
         panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* e)
-{
+bool TForm::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && m_links.contains(w) && LinkEvent(w, e))
         return true;
     if (w) {
         switch (e->type()) {
-        case QEvent::FocusIn: Enter(w); break;
-        case QEvent::FocusOut: Exit(w); break;
+        case QEvent::FocusIn:
+            Enter(w);
+            break;
+        case QEvent::FocusOut:
+            Exit(w);
+            break;
         case QEvent::KeyPress:
             if (KeyDown(w, static_cast<QKeyEvent*>(e)))
                 return true;
             break;
-        case QEvent::KeyRelease: KeyUp(w, static_cast<QKeyEvent*>(e)); break;
+        case QEvent::KeyRelease:
+            KeyUp(w, static_cast<QKeyEvent*>(e));
+            break;
         case QEvent::Enter:
             if (m_strip && m_hints.contains(w))
                 m_strip->setText(m_hints.value(w));
@@ -223,7 +216,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* e)
                     m_strip->clear();
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, e);

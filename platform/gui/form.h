@@ -92,17 +92,13 @@ private:
 
 // Opens a one-use window: a new instance owned by the caller's window, handed what the
 // caller sets up, shown modally and freed when it closes. Nothing is read back from it.
-template <class Window, class Setup>
-void OpenModal(QWidget* owner, Setup&& setup)
-{
+template <class Window, class Setup> void OpenModal(QWidget* owner, Setup&& setup) {
     Window w(owner);
     setup(w);
     w.ShowModal();
 }
 
-template <class Window>
-void OpenModal(QWidget* owner)
-{
+template <class Window> void OpenModal(QWidget* owner) {
     OpenModal<Window>(owner, [](Window&) {});
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 // A URL scheme: a letter, then letters, digits, "+", "-" or ".", then ":". One letter
 // alone is a drive name, not a scheme.
-bool HasScheme(const QString& text)
-{
+bool HasScheme(const QString& text) {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     if (colon < 2)
         return false;
@@ -33,24 +32,21 @@ bool HasScheme(const QString& text)
 // nothing in a path or link can run a command; the text stays Unicode all the way.
 class DesktopOpener final : public OpenerBackend {
 public:
-    void Open(const QString& argument) override
-    {
+    void Open(const QString& argument) override {
         const QUrl url = OpenerTarget(argument);
         if (url.isValid() && !url.isEmpty())
             QDesktopServices::openUrl(url);
     }
 };
 
-OpenerBackend*& Current()
-{
+OpenerBackend*& Current() {
     static OpenerBackend* current = nullptr;
     return current;
 }
 
 } // namespace
 
-QUrl OpenerTarget(const QString& argument)
-{
+QUrl OpenerTarget(const QString& argument) {
     const QChar quote(QLatin1Char('"'));
     const bool quoted =
         argument.size() >= 2 && argument.startsWith(quote) && argument.endsWith(quote);
@@ -67,10 +63,11 @@ QUrl OpenerTarget(const QString& argument)
     return QUrl::fromUserInput(text);
 }
 
-void SetOpenerBackend(OpenerBackend* backend) { Current() = backend; }
+void SetOpenerBackend(OpenerBackend* backend) {
+    Current() = backend;
+}
 
-void SystemOpen(const QString& argument)
-{
+void SystemOpen(const QString& argument) {
     static DesktopOpener real;
     (Current() ? *Current() : real).Open(argument);
 }

@@ -17,8 +17,7 @@ namespace {
 
 class QtReportOutput final : public ReportOutputBackend {
 public:
-    bool Print(QWidget* parent, const TReport& report) override
-    {
+    bool Print(QWidget* parent, const TReport& report) override {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPrinter(printer, report);
         QPrintDialog dialog(&printer, parent);
@@ -30,24 +29,23 @@ public:
         return true;
     }
 
-    void Preview(QWidget* parent, const TReport& report) override
-    {
+    void Preview(QWidget* parent, const TReport& report) override {
         ReportPreview preview(report, parent);
         preview.exec();
     }
 };
 
-ReportOutputBackend*& Current()
-{
+ReportOutputBackend*& Current() {
     static ReportOutputBackend* current = nullptr;
     return current;
 }
 
-QColor Colour(quint32 argb) { return QColor::fromRgba(argb); }
+QColor Colour(quint32 argb) {
+    return QColor::fromRgba(argb);
+}
 
 // A font whose glyphs are `pixels` device pixels high on this device.
-QFont DeviceFont(const ReportFont& rf, double pixels, const QPaintDevice* device)
-{
+QFont DeviceFont(const ReportFont& rf, double pixels, const QPaintDevice* device) {
     QFont f(rf.family);
     f.setPointSizeF(pixels * 72.0 / device->logicalDpiY());
     f.setBold(rf.bold);
@@ -56,8 +54,7 @@ QFont DeviceFont(const ReportFont& rf, double pixels, const QPaintDevice* device
 }
 
 // Greedy word wrap; a word wider than the line stays whole on a line of its own.
-QStringList Wrap(const QStringList& lines, const QFontMetricsF& fm, double width)
-{
+QStringList Wrap(const QStringList& lines, const QFontMetricsF& fm, double width) {
     QStringList out;
     for (const QString& line : lines) {
         const QStringList words = line.split(QLatin1Char(' '));
@@ -76,18 +73,19 @@ QStringList Wrap(const QStringList& lines, const QFontMetricsF& fm, double width
     return out;
 }
 
-Qt::Alignment Horizontal(HAlign a)
-{
+Qt::Alignment Horizontal(HAlign a) {
     switch (a) {
-    case HAlign::Left: return Qt::AlignLeft;
-    case HAlign::Center: return Qt::AlignHCenter;
-    case HAlign::Right: return Qt::AlignRight;
+    case HAlign::Left:
+        return Qt::AlignLeft;
+    case HAlign::Center:
+        return Qt::AlignHCenter;
+    case HAlign::Right:
+        return Qt::AlignRight;
     }
     return Qt::AlignLeft;
 }
 
-void DrawMemo(QPainter& p, const ReportObject& m, double k)
-{
+void DrawMemo(QPainter& p, const ReportObject& m, double k) {
     const QRectF box(m.left * k, m.top * k, m.width * k, m.height * k);
     if (qAlpha(m.fill) != 0)
         p.fillRect(box, Colour(m.fill));
@@ -111,14 +109,14 @@ void DrawMemo(QPainter& p, const ReportObject& m, double k)
     p.setPen(Colour(m.font.color));
     const Qt::Alignment align = Horizontal(m.hAlign) | Qt::AlignVCenter;
     for (const QString& line : lines) {
-        p.drawText(QRectF(inner.left(), y, inner.width(), pitch), int(align | Qt::TextSingleLine), line);
+        p.drawText(QRectF(inner.left(), y, inner.width(), pitch), int(align | Qt::TextSingleLine),
+                   line);
         y += pitch;
     }
     p.restore();
 }
 
-void DrawPicture(QPainter& p, const ReportObject& o, double k)
-{
+void DrawPicture(QPainter& p, const ReportObject& o, double k) {
     const QImage image(o.picture);
     if (image.isNull() || o.width <= 0 || o.height <= 0)
         return;
@@ -133,8 +131,7 @@ void DrawPicture(QPainter& p, const ReportObject& o, double k)
     p.restore();
 }
 
-void DrawLine(QPainter& p, const ReportObject& o, double k)
-{
+void DrawLine(QPainter& p, const ReportObject& o, double k) {
     p.save();
     p.setPen(QPen(Colour(o.lineColor), o.lineWidth * k, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(o.left * k, o.top * k), QPointF((o.left + o.width) * k, o.top * k));
@@ -143,20 +140,24 @@ void DrawLine(QPainter& p, const ReportObject& o, double k)
 
 } // namespace
 
-void SetReportOutputBackend(ReportOutputBackend* backend) { Current() = backend; }
+void SetReportOutputBackend(ReportOutputBackend* backend) {
+    Current() = backend;
+}
 
-ReportOutputBackend& ReportOutput()
-{
+ReportOutputBackend& ReportOutput() {
     static QtReportOutput real;
     return Current() ? *Current() : real;
 }
 
-bool PrintReport(const TReport& report, QWidget* parent) { return ReportOutput().Print(parent, report); }
+bool PrintReport(const TReport& report, QWidget* parent) {
+    return ReportOutput().Print(parent, report);
+}
 
-void PreviewReport(const TReport& report, QWidget* parent) { ReportOutput().Preview(parent, report); }
+void PreviewReport(const TReport& report, QWidget* parent) {
+    ReportOutput().Preview(parent, report);
+}
 
-void SetUpPrinter(QPrinter& printer, const TReport& report)
-{
+void SetUpPrinter(QPrinter& printer, const TReport& report) {
     double w = 210;
     double h = 297;
     if (!report.PreparedPages().empty()) {
@@ -169,8 +170,7 @@ void SetUpPrinter(QPrinter& printer, const TReport& report)
     printer.setPageOrientation(w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void RenderReport(QPrinter& printer, const TReport& report)
-{
+void RenderReport(QPrinter& printer, const TReport& report) {
     const auto& pages = report.PreparedPages();
     QPainter painter;
     if (!painter.begin(&printer))
@@ -192,15 +192,20 @@ void RenderReport(QPrinter& printer, const TReport& report)
     painter.end();
 }
 
-void RenderPage(QPainter& painter, const PreparedPage& page, double dotsPerUnit)
-{
+void RenderPage(QPainter& painter, const PreparedPage& page, double dotsPerUnit) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const ReportObject& o : page.objects) {
         switch (o.kind) {
-        case ReportObject::Kind::Memo: DrawMemo(painter, o, dotsPerUnit); break;
-        case ReportObject::Kind::Picture: DrawPicture(painter, o, dotsPerUnit); break;
-        case ReportObject::Kind::Line: DrawLine(painter, o, dotsPerUnit); break;
+        case ReportObject::Kind::Memo:
+            DrawMemo(painter, o, dotsPerUnit);
+            break;
+        case ReportObject::Kind::Picture:
+            DrawPicture(painter, o, dotsPerUnit);
+            break;
+        case ReportObject::Kind::Line:
+            DrawLine(painter, o, dotsPerUnit);
+            break;
         }
     }
 }

@@ -26,19 +26,20 @@ struct ZoomChoice {
     double factor; // 0: fit to width, -1: whole page
 };
 constexpr ZoomChoice kZooms[] = {
-    {"50%", 0.5}, {"75%", 0.75}, {"100%", 1.0}, {"150%", 1.5}, {"200%", 2.0},
-    {"Larghezza pagina", 0}, {"Pagina intera", -1},
+    {"50%", 0.5},  {"75%", 0.75},           {"100%", 1.0},         {"150%", 1.5},
+    {"200%", 2.0}, {"Larghezza pagina", 0}, {"Pagina intera", -1},
 };
 
 // The desktop theme's icon when there is one, else the given picture or the style's own.
-QToolButton* Button(QWidget* parent, const QString& name, const QString& text, QStyle::StandardPixmap icon,
-                    const char* themeIcon = nullptr, const char* picture = nullptr)
-{
+QToolButton* Button(QWidget* parent, const QString& name, const QString& text,
+                    QStyle::StandardPixmap icon, const char* themeIcon = nullptr,
+                    const char* picture = nullptr) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(text);
-    const QIcon fallback = picture ? QIcon(QString::fromLatin1(picture)) : parent->style()->standardIcon(icon);
+    const QIcon fallback =
+        picture ? QIcon(QString::fromLatin1(picture)) : parent->style()->standardIcon(icon);
     b->setIcon(themeIcon ? QIcon::fromTheme(QString::fromLatin1(themeIcon), fallback) : fallback);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
@@ -48,8 +49,7 @@ QToolButton* Button(QWidget* parent, const QString& name, const QString& text, Q
 } // namespace
 
 ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
-    : QDialog(parent), m_report(report), m_printer(QPrinter::ScreenResolution)
-{
+    : QDialog(parent), m_report(report), m_printer(QPrinter::ScreenResolution) {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -61,8 +61,8 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(6, 4, 6, 4);
 
-    auto* print = Button(bar, QStringLiteral("Print"), QStringLiteral("Stampa"), QStyle::SP_DialogSaveButton,
-                         "document-print", ":/img/stampa_icona.png");
+    auto* print = Button(bar, QStringLiteral("Print"), QStringLiteral("Stampa"),
+                         QStyle::SP_DialogSaveButton, "document-print", ":/img/stampa_icona.png");
     connect(print, &QToolButton::clicked, this, [this] { PrintReport(m_report, this); });
     barLayout->addWidget(print);
 
@@ -77,13 +77,14 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     zoomLayout->addWidget(m_zoom);
     barLayout->addWidget(zoom);
 
-    m_fullScreen = Button(bar, QStringLiteral("FullScreen"), QStringLiteral("Schermo intero"), QStyle::SP_TitleBarMaxButton,
-                         "view-fullscreen");
+    m_fullScreen = Button(bar, QStringLiteral("FullScreen"), QStringLiteral("Schermo intero"),
+                          QStyle::SP_TitleBarMaxButton, "view-fullscreen");
     m_fullScreen->setCheckable(true);
     connect(m_fullScreen, &QToolButton::clicked, this, &ReportPreview::ToggleFullScreen);
     barLayout->addWidget(m_fullScreen);
 
-    auto* thumbnails = Button(bar, QStringLiteral("Thumbnails"), QStringLiteral("Miniature"), QStyle::SP_FileDialogListView);
+    auto* thumbnails = Button(bar, QStringLiteral("Thumbnails"), QStringLiteral("Miniature"),
+                              QStyle::SP_FileDialogListView);
     thumbnails->setCheckable(true);
     connect(thumbnails, &QToolButton::clicked, this, &ReportPreview::ToggleThumbnails);
     barLayout->addWidget(thumbnails);
@@ -92,27 +93,34 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     navigator->setObjectName(QStringLiteral("Navigator"));
     auto* navLayout = new QHBoxLayout(navigator);
     navLayout->setContentsMargins(0, 0, 0, 0);
-    auto* firstPage = Button(navigator, QStringLiteral("FirstPage"), QString(), QStyle::SP_MediaSkipBackward);
-    auto* previousPage = Button(navigator, QStringLiteral("PreviousPage"), QString(), QStyle::SP_MediaSeekBackward);
+    auto* firstPage =
+        Button(navigator, QStringLiteral("FirstPage"), QString(), QStyle::SP_MediaSkipBackward);
+    auto* previousPage =
+        Button(navigator, QStringLiteral("PreviousPage"), QString(), QStyle::SP_MediaSeekBackward);
     m_page = new QSpinBox(navigator);
     m_pageCount = new QLabel(navigator);
-    auto* nextPage = Button(navigator, QStringLiteral("NextPage"), QString(), QStyle::SP_MediaSeekForward);
-    auto* lastPage = Button(navigator, QStringLiteral("LastPage"), QString(), QStyle::SP_MediaSkipForward);
+    auto* nextPage =
+        Button(navigator, QStringLiteral("NextPage"), QString(), QStyle::SP_MediaSeekForward);
+    auto* lastPage =
+        Button(navigator, QStringLiteral("LastPage"), QString(), QStyle::SP_MediaSkipForward);
     firstPage->setToolTip(QStringLiteral("Prima pagina"));
     previousPage->setToolTip(QStringLiteral("Pagina precedente"));
     nextPage->setToolTip(QStringLiteral("Pagina successiva"));
     lastPage->setToolTip(QStringLiteral("Ultima pagina"));
-    for (QWidget* w : std::initializer_list<QWidget*>{firstPage, previousPage, m_page, m_pageCount, nextPage, lastPage})
+    for (QWidget* w : std::initializer_list<QWidget*>{firstPage, previousPage, m_page, m_pageCount,
+                                                      nextPage, lastPage})
         navLayout->addWidget(w);
     barLayout->addWidget(navigator);
     barLayout->addStretch(1);
 
-    auto* close = Button(bar, QStringLiteral("Close"), QStringLiteral("Chiudi"), QStyle::SP_DialogCloseButton);
+    auto* close = Button(bar, QStringLiteral("Close"), QStringLiteral("Chiudi"),
+                         QStyle::SP_DialogCloseButton);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     barLayout->addWidget(close);
 
     // Only the buttons the template names are shown.
-    for (QWidget* w : std::initializer_list<QWidget*>{print, zoom, m_fullScreen, thumbnails, navigator, close})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{print, zoom, m_fullScreen, thumbnails, navigator, close})
         w->setVisible(wanted.contains(w->objectName()));
 
     m_thumbnails = new QListWidget(this);
@@ -149,9 +157,11 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     connect(firstPage, &QToolButton::clicked, this, [this] { m_view->setCurrentPage(1); });
     connect(previousPage, &QToolButton::clicked, this,
             [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); });
-    connect(nextPage, &QToolButton::clicked, this,
-            [this] { m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1)); });
-    connect(lastPage, &QToolButton::clicked, this, [this] { m_view->setCurrentPage(m_view->pageCount()); });
+    connect(nextPage, &QToolButton::clicked, this, [this] {
+        m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1));
+    });
+    connect(lastPage, &QToolButton::clicked, this,
+            [this] { m_view->setCurrentPage(m_view->pageCount()); });
     connect(m_thumbnails, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             m_view->setCurrentPage(row + 1);
@@ -169,10 +179,11 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-void ReportPreview::Paint(QPrinter* printer) { RenderReport(*printer, m_report); }
+void ReportPreview::Paint(QPrinter* printer) {
+    RenderReport(*printer, m_report);
+}
 
-void ReportPreview::ZoomChosen(int index)
-{
+void ReportPreview::ZoomChosen(int index) {
     if (index < 0 || index >= int(std::size(kZooms)))
         return;
     const double f = kZooms[index].factor;
@@ -186,8 +197,7 @@ void ReportPreview::ZoomChosen(int index)
     }
 }
 
-void ReportPreview::ToggleFullScreen()
-{
+void ReportPreview::ToggleFullScreen() {
     if (isFullScreen())
         showMaximized();
     else
@@ -195,19 +205,18 @@ void ReportPreview::ToggleFullScreen()
     m_fullScreen->setChecked(isFullScreen());
 }
 
-void ReportPreview::ToggleThumbnails()
-{
+void ReportPreview::ToggleThumbnails() {
     if (m_thumbnails->count() == 0)
         FillThumbnails();
     m_thumbnails->setVisible(!m_thumbnails->isVisible());
 }
 
-void ReportPreview::FillThumbnails()
-{
+void ReportPreview::FillThumbnails() {
     int n = 0;
     for (const PreparedPage& page : m_report.PreparedPages()) {
         const double k = kThumbnailWidth / (page.paperWidth * kUnitsPerMm);
-        QImage image(kThumbnailWidth, int(page.paperHeight * kUnitsPerMm * k), QImage::Format_RGB32);
+        QImage image(kThumbnailWidth, int(page.paperHeight * kUnitsPerMm * k),
+                     QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter p(&image);
@@ -215,16 +224,17 @@ void ReportPreview::FillThumbnails()
             p.setPen(Qt::gray);
             p.drawRect(image.rect().adjusted(0, 0, -1, -1));
         }
-        m_thumbnails->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString::number(++n)));
+        m_thumbnails->addItem(
+            new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString::number(++n)));
     }
 }
 
-void ReportPreview::PreviewChanged()
-{
+void ReportPreview::PreviewChanged() {
     const int current = m_view->currentPage();
     if (current >= 1 && m_page->value() != current)
         m_page->setValue(current);
-    if (m_thumbnails->count() >= current && current >= 1 && m_thumbnails->currentRow() != current - 1)
+    if (m_thumbnails->count() >= current && current >= 1 &&
+        m_thumbnails->currentRow() != current - 1)
         m_thumbnails->setCurrentRow(current - 1);
 }
 

@@ -24,30 +24,25 @@ const QString kFailure = QStringLiteral(
 
 class ChangePassword : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormsTest::SetUp();
         WriteStore(qv::StoredFormOf(QStringLiteral("ventagliorosso")));
     }
-    QByteArray Store(const QString& value) const
-    {
+    QByteArray Store(const QString& value) const {
         return "\xEF\xBB\xBF[Accesso]\nValore=" + value.toUtf8() + "\n\n";
     }
     void WriteStore(const QString& value) { folder.write("unins000.dll", Store(value)); }
     // From the password window, as the user gets there.
-    void Open()
-    {
+    void Open() {
         frmPassword->ui.btnCambiaPassword->click();
         ASSERT_EQ(VisibleWindows(), QStringList{"TfrmCambiaPassword"});
     }
-    void Fill(const QString& old, const QString& fresh, const QString& confirm)
-    {
+    void Fill(const QString& old, const QString& fresh, const QString& confirm) {
         frmCambiaPassword->ui.txtPasswordOld->setText(old);
         frmCambiaPassword->ui.txtPasswordNew->setText(fresh);
         frmCambiaPassword->ui.txtConferma->setText(confirm);
     }
-    bool LogsIn(const QString& typed)
-    {
+    bool LogsIn(const QString& typed) {
         dialogs.shown.clear();
         frmPassword->ui.txtPassword->setText(typed);
         frmPassword->cmdOKClick();
@@ -56,16 +51,14 @@ protected:
         frmPassword->Show();
         return in;
     }
-    QStringList Boxes() const
-    {
+    QStringList Boxes() const {
         return {frmCambiaPassword->ui.txtPasswordOld->text(),
                 frmCambiaPassword->ui.txtPasswordNew->text(),
                 frmCambiaPassword->ui.txtConferma->text()};
     }
 };
 
-TEST_F(ChangePassword, CompletedChangeRewritesTheStoreAndOnlyTheNewPasswordOpens)
-{
+TEST_F(ChangePassword, CompletedChangeRewritesTheStoreAndOnlyTheNewPasswordOpens) {
     Open();
     Fill(QStringLiteral("  VentaglioRosso\t"), QStringLiteral("  Gatto nero 7 "),
          QStringLiteral("Gatto nero 7"));
@@ -89,8 +82,7 @@ TEST_F(ChangePassword, CompletedChangeRewritesTheStoreAndOnlyTheNewPasswordOpens
         EXPECT_TRUE(LogsIn(QString::fromLatin1(typed))) << typed;
 }
 
-TEST_F(ChangePassword, OtherSectionsOfTheStoreSurviveTheRewrite)
-{
+TEST_F(ChangePassword, OtherSectionsOfTheStoreSurviveTheRewrite) {
     folder.write("unins000.dll", "[Accesso]\r\nValore = " +
                                      qv::StoredFormOf(QStringLiteral("ventagliorosso")).toUtf8() +
                                      "\r\n[Altro]\r\nchiave=valore\r\n");
@@ -102,12 +94,12 @@ TEST_F(ChangePassword, OtherSectionsOfTheStoreSurviveTheRewrite)
                   "\n\n[Altro]\nchiave=valore\n\n");
 }
 
-TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte)
-{
+TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte) {
     const QString longest(255, QLatin1Char('a'));
     const QString tooLong(256, QLatin1Char('a'));
     const QString euro = QStringLiteral("prezzo€");
-    const QString notStorable = QStringLiteral("Attenzione: la nuova password non può essere memorizzata");
+    const QString notStorable =
+        QStringLiteral("Attenzione: la nuova password non può essere memorizzata");
     struct Case {
         const char* name;
         bool store;
@@ -117,22 +109,87 @@ TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte)
         QStringList boxesAfter;
         int focus; // 0 old, 1 new
     } cases[] = {
-        {"wrong old password", true, {}, "ventaglio", "nuova", "nuova", kOldWrong, {"", "nuova", "nuova"}, 0},
-        {"confirmation differs in case", true, {}, "ventagliorosso", "nuova", "Nuova", kNotConfirmed,
-         {"ventagliorosso", "", ""}, 1},
-        {"both wrong: only the old password is reported", true, {}, "sbagliata", "nuova", "altra", kOldWrong,
-         {"", "nuova", "altra"}, 0},
-        {"a character the store cannot hold", true, {}, "ventagliorosso", euro, euro, notStorable,
-         {"ventagliorosso", "", ""}, 1},
-        {"an emoji", true, {}, "ventagliorosso", "ok\U0001F600", "ok\U0001F600", notStorable,
-         {"ventagliorosso", "", ""}, 1},
-        {"more than 255 characters", true, {}, "ventagliorosso", tooLong, tooLong, notStorable,
-         {"ventagliorosso", "", ""}, 1},
-        {"no store", false, {}, "ventagliorosso", "nuova", "nuova", kOldWrong, {"", "nuova", "nuova"}, 0},
-        {"store without the entry", true, "", "ventagliorosso", "nuova", "nuova", kOldWrong,
-         {"", "nuova", "nuova"}, 0},
-        {"damaged store", true, "5G" + qv::StoredFormOf(QStringLiteral("ventagliorosso")).mid(2),
-         "ventagliorosso", "nuova", "nuova", kFailure, {"ventagliorosso", "nuova", "nuova"}, -1},
+        {"wrong old password",
+         true,
+         {},
+         "ventaglio",
+         "nuova",
+         "nuova",
+         kOldWrong,
+         {"", "nuova", "nuova"},
+         0},
+        {"confirmation differs in case",
+         true,
+         {},
+         "ventagliorosso",
+         "nuova",
+         "Nuova",
+         kNotConfirmed,
+         {"ventagliorosso", "", ""},
+         1},
+        {"both wrong: only the old password is reported",
+         true,
+         {},
+         "sbagliata",
+         "nuova",
+         "altra",
+         kOldWrong,
+         {"", "nuova", "altra"},
+         0},
+        {"a character the store cannot hold",
+         true,
+         {},
+         "ventagliorosso",
+         euro,
+         euro,
+         notStorable,
+         {"ventagliorosso", "", ""},
+         1},
+        {"an emoji",
+         true,
+         {},
+         "ventagliorosso",
+         "ok\U0001F600",
+         "ok\U0001F600",
+         notStorable,
+         {"ventagliorosso", "", ""},
+         1},
+        {"more than 255 characters",
+         true,
+         {},
+         "ventagliorosso",
+         tooLong,
+         tooLong,
+         notStorable,
+         {"ventagliorosso", "", ""},
+         1},
+        {"no store",
+         false,
+         {},
+         "ventagliorosso",
+         "nuova",
+         "nuova",
+         kOldWrong,
+         {"", "nuova", "nuova"},
+         0},
+        {"store without the entry",
+         true,
+         "",
+         "ventagliorosso",
+         "nuova",
+         "nuova",
+         kOldWrong,
+         {"", "nuova", "nuova"},
+         0},
+        {"damaged store",
+         true,
+         "5G" + qv::StoredFormOf(QStringLiteral("ventagliorosso")).mid(2),
+         "ventagliorosso",
+         "nuova",
+         "nuova",
+         kFailure,
+         {"ventagliorosso", "nuova", "nuova"},
+         -1},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -140,7 +197,8 @@ TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte)
         QFile::remove(folder.path("unins000.dll"));
         dialogs.shown.clear();
         if (c.store)
-            WriteStore(c.value.isNull() ? qv::StoredFormOf(QStringLiteral("ventagliorosso")) : c.value);
+            WriteStore(c.value.isNull() ? qv::StoredFormOf(QStringLiteral("ventagliorosso"))
+                                        : c.value);
         const QByteArray before = folder.read("unins000.dll");
         Open();
         frmCambiaPassword->activateWindow();
@@ -170,8 +228,7 @@ TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte)
     EXPECT_TRUE(LogsIn(longest));
 }
 
-TEST_F(ChangePassword, OkNeedsThreeNonBlankBoxes)
-{
+TEST_F(ChangePassword, OkNeedsThreeNonBlankBoxes) {
     Open();
     QPushButton* ok = frmCambiaPassword->ui.cmdOK;
     EXPECT_FALSE(ok->isEnabled());
@@ -195,8 +252,7 @@ TEST_F(ChangePassword, OkNeedsThreeNonBlankBoxes)
     EXPECT_TRUE(ok->isEnabled());
 }
 
-TEST_F(ChangePassword, ReturnCyclesTheFocusAndNeverSubmits)
-{
+TEST_F(ChangePassword, ReturnCyclesTheFocusAndNeverSubmits) {
     Open();
     frmCambiaPassword->activateWindow();
     QApplication::processEvents();
@@ -221,8 +277,7 @@ TEST_F(ChangePassword, ReturnCyclesTheFocusAndNeverSubmits)
     EXPECT_EQ(VisibleWindows(), QStringList{"TfrmCambiaPassword"});
 }
 
-TEST_F(ChangePassword, ChiudiLeavesTheStoreAndTheNextShowingStartsEmpty)
-{
+TEST_F(ChangePassword, ChiudiLeavesTheStoreAndTheNextShowingStartsEmpty) {
     const QByteArray before = folder.read("unins000.dll");
     Open();
     Fill(QStringLiteral("ventagliorosso"), QStringLiteral("nuova"), QStringLiteral("nuova"));

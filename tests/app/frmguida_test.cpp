@@ -17,8 +17,7 @@ const QColor kOrange(0xFF, 0xA5, 0x00);
 
 // Whether the link text is drawn in this colour: the underline is solid, so some pixels
 // carry it exactly.
-bool DrawnIn(QWidget* link, const QColor& colour)
-{
+bool DrawnIn(QWidget* link, const QColor& colour) {
     const QImage image = link->grab().toImage();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -30,8 +29,7 @@ bool DrawnIn(QWidget* link, const QColor& colour)
 class HelpWindow : public FormsTest {
 protected:
     // Opened as the callers open it, but shown without a modal loop so the test can act.
-    TfrmGuida* Open(const qv::HelpTopic& topic)
-    {
+    TfrmGuida* Open(const qv::HelpTopic& topic) {
         auto* w = new TfrmGuida(frmAvvio);
         w->ui.lblTitolo->setText(topic.title);
         w->ui.txtGuida->setPlainText(topic.Text());
@@ -39,11 +37,12 @@ protected:
         QApplication::processEvents();
         return w;
     }
-    QString GuidePath() const { return QLatin1Char('"') + folder.path("Guida.pdf") + QLatin1Char('"'); }
+    QString GuidePath() const {
+        return QLatin1Char('"') + folder.path("Guida.pdf") + QLatin1Char('"');
+    }
 };
 
-TEST_F(HelpWindow, ShowsItsOwnTopicReadOnlyAndScrollsALongText)
-{
+TEST_F(HelpWindow, ShowsItsOwnTopicReadOnlyAndScrollsALongText) {
     for (const qv::HelpTopic& topic : {qv::HelpAvvio(), qv::HelpRiepilogo()}) {
         TfrmGuida* w = Open(topic);
         EXPECT_EQ(w->ui.lblTitolo->text(), topic.title);
@@ -64,10 +63,10 @@ TEST_F(HelpWindow, ShowsItsOwnTopicReadOnlyAndScrollsALongText)
     delete w;
 }
 
-TEST_F(HelpWindow, TheLinkAndItsIconOpenTheGuideBesideTheProgram)
-{
+TEST_F(HelpWindow, TheLinkAndItsIconOpenTheGuideBesideTheProgram) {
     TfrmGuida* w = Open(qv::HelpDatabase());
-    for (QWidget* control : {static_cast<QWidget*>(w->ui.lnkWeb), static_cast<QWidget*>(w->ui.imgPDF)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(w->ui.lnkWeb), static_cast<QWidget*>(w->ui.imgPDF)}) {
         opener.opened.clear();
         QTest::mouseClick(control, Qt::LeftButton);
         EXPECT_EQ(opener.opened, QStringList{GuidePath()}) << control->objectName().toStdString();
@@ -78,12 +77,12 @@ TEST_F(HelpWindow, TheLinkAndItsIconOpenTheGuideBesideTheProgram)
     delete w;
 }
 
-TEST_F(HelpWindow, TheLinkTurnsOrangeWhileTheButtonIsHeldOnTheTextOrTheIcon)
-{
+TEST_F(HelpWindow, TheLinkTurnsOrangeWhileTheButtonIsHeldOnTheTextOrTheIcon) {
     TfrmGuida* w = Open(qv::HelpDatabase());
     EXPECT_TRUE(DrawnIn(w->ui.lnkWeb, kDarkBlue));
     EXPECT_FALSE(DrawnIn(w->ui.lnkWeb, kOrange));
-    for (QWidget* control : {static_cast<QWidget*>(w->ui.lnkWeb), static_cast<QWidget*>(w->ui.imgPDF)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(w->ui.lnkWeb), static_cast<QWidget*>(w->ui.imgPDF)}) {
         QTest::mousePress(control, Qt::LeftButton);
         EXPECT_TRUE(DrawnIn(w->ui.lnkWeb, kOrange)) << control->objectName().toStdString();
         EXPECT_FALSE(DrawnIn(w->ui.lnkWeb, kDarkBlue));
@@ -96,8 +95,7 @@ TEST_F(HelpWindow, TheLinkTurnsOrangeWhileTheButtonIsHeldOnTheTextOrTheIcon)
     delete w;
 }
 
-TEST_F(HelpWindow, ChiudiEndsTheModalShowingAndTheCallerIsUnchanged)
-{
+TEST_F(HelpWindow, ChiudiEndsTheModalShowingAndTheCallerIsUnchanged) {
     frmAvvio->Show();
     frmPassword->Hide();
     auto* w = new TfrmGuida(frmAvvio);

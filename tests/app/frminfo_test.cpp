@@ -17,14 +17,15 @@ const QString kMailArgument = QStringLiteral(
     "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto:\"");
 const QString kWebArgument = QStringLiteral("https://www.example.com/quorvane");
 
-QColor LinkColour(const QLabel* link) { return link->palette().color(QPalette::WindowText); }
+QColor LinkColour(const QLabel* link) {
+    return link->palette().color(QPalette::WindowText);
+}
 
 class InfoWindows : public FormsTest {};
 
 // The link text and the icon beside it are one link: pressing either turns the text orange
 // until the button is released, and a click opens the same thing.
-TEST_F(InfoWindows, LinkAndIconBehaveAlike)
-{
+TEST_F(InfoWindows, LinkAndIconBehaveAlike) {
     struct Case {
         const char* name;
         bool credits;
@@ -69,8 +70,7 @@ TEST_F(InfoWindows, LinkAndIconBehaveAlike)
     }
 }
 
-TEST_F(InfoWindows, MailLinkEncodesSubjectAndBody)
-{
+TEST_F(InfoWindows, MailLinkEncodesSubjectAndBody) {
     EXPECT_EQ(TfrmInfo::MailLink(),
               QStringLiteral("mailto:quorvane@example.com?subject=Software%20Quorvane&body=Salve,"
                              "%20desidererei%20avere%20le%20seguenti%20informazioni%20sul%20"
@@ -81,8 +81,7 @@ TEST_F(InfoWindows, MailLinkEncodesSubjectAndBody)
     EXPECT_EQ(credits.ui.lnkWeb->text(), kWebArgument);
 }
 
-TEST_F(InfoWindows, ChiudiEndsTheModalShowing)
-{
+TEST_F(InfoWindows, ChiudiEndsTheModalShowing) {
     for (bool creditsWindow : {false, true}) {
         std::unique_ptr<qv::TForm> w;
         QPushButton* chiudi;
@@ -109,8 +108,7 @@ TEST_F(InfoWindows, ChiudiEndsTheModalShowing)
 
 // The button and the mail link lie below the panel, which stays at its margin instead of
 // being centred over them.
-TEST_F(InfoWindows, InformationPanelKeepsItsPlaceAboveTheButton)
-{
+TEST_F(InfoWindows, InformationPanelKeepsItsPlaceAboveTheButton) {
     TfrmInfo info;
     info.Show();
     EXPECT_EQ(info.size(), QSize(473, 579));

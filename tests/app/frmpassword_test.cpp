@@ -21,21 +21,19 @@ const QString kFailure = QStringLiteral(
 class PasswordWindow : public FormsTest {
 protected:
     // A store as the installation lays it out, holding the given stored value.
-    void WriteStore(const QString& value)
-    {
+    void WriteStore(const QString& value) {
         folder.write("unins000.dll", "\xEF\xBB\xBF[Accesso]\nValore=" + value.toUtf8() + "\n\n");
     }
-    void Submit(const QString& typed)
-    {
+    void Submit(const QString& typed) {
         frmPassword->ui.txtPassword->setText(typed);
         frmPassword->cmdOKClick();
     }
     bool LoggedIn() const { return frmAvvio->isVisible() && !frmPassword->isVisible(); }
 };
 
-TEST_F(PasswordWindow, DefaultPasswordInAnyCaseWithBlanksOpensTheStartWindow)
-{
-    for (const char* typed : {"ventagliorosso", "VENTAGLIOROSSO", "VentaglioRosso", "  ventagliorosso \t"}) {
+TEST_F(PasswordWindow, DefaultPasswordInAnyCaseWithBlanksOpensTheStartWindow) {
+    for (const char* typed :
+         {"ventagliorosso", "VENTAGLIOROSSO", "VentaglioRosso", "  ventagliorosso \t"}) {
         TearDown();
         SetUp();
         WriteStore(qv::StoredFormOf(QStringLiteral("ventagliorosso")));
@@ -48,8 +46,7 @@ TEST_F(PasswordWindow, DefaultPasswordInAnyCaseWithBlanksOpensTheStartWindow)
     }
 }
 
-TEST_F(PasswordWindow, WrongPasswordWarnsThenEmptiesTheBoxAndLeavesTheStoreAlone)
-{
+TEST_F(PasswordWindow, WrongPasswordWarnsThenEmptiesTheBoxAndLeavesTheStoreAlone) {
     WriteStore(qv::StoredFormOf(QStringLiteral("ventagliorosso")));
     const QByteArray before = folder.read("unins000.dll");
     for (const char* typed : {"ventaglio", "ventagliorosso x", "x"}) {
@@ -68,8 +65,7 @@ TEST_F(PasswordWindow, WrongPasswordWarnsThenEmptiesTheBoxAndLeavesTheStoreAlone
     EXPECT_EQ(folder.read("unins000.dll"), before);
 }
 
-TEST_F(PasswordWindow, OnlyLettersAToZAreFolded)
-{
+TEST_F(PasswordWindow, OnlyLettersAToZAreFolded) {
     // The store keeps "CAFFè": the accented letter was not upper-cased when it was set.
     WriteStore(qv::StoredFormOf(QStringLiteral("caffè")));
     Submit(QStringLiteral("CAFFÈ"));
@@ -78,8 +74,7 @@ TEST_F(PasswordWindow, OnlyLettersAToZAreFolded)
     EXPECT_TRUE(LoggedIn());
 }
 
-TEST_F(PasswordWindow, StoreProblems)
-{
+TEST_F(PasswordWindow, StoreProblems) {
     const QString stored = qv::StoredFormOf(QStringLiteral("ventagliorosso"));
     struct Case {
         const char* name;
@@ -121,8 +116,7 @@ TEST_F(PasswordWindow, StoreProblems)
     }
 }
 
-TEST_F(PasswordWindow, OkFollowsTheTrimmedTextAndReturnSubmits)
-{
+TEST_F(PasswordWindow, OkFollowsTheTrimmedTextAndReturnSubmits) {
     WriteStore(qv::StoredFormOf(QStringLiteral("ventagliorosso")));
     QLineEdit* box = frmPassword->ui.txtPassword;
     EXPECT_FALSE(frmPassword->ui.cmdOK->isEnabled());
@@ -138,8 +132,7 @@ TEST_F(PasswordWindow, OkFollowsTheTrimmedTextAndReturnSubmits)
     EXPECT_EQ(box->text(), QStringLiteral("ventagliorosso")); // the box keeps its text
 }
 
-TEST_F(PasswordWindow, FocusFrameFollowsTheBox)
-{
+TEST_F(PasswordWindow, FocusFrameFollowsTheBox) {
     frmPassword->activateWindow();
     frmPassword->ui.txtPassword->setFocus();
     QApplication::processEvents();
@@ -149,8 +142,7 @@ TEST_F(PasswordWindow, FocusFrameFollowsTheBox)
     EXPECT_FALSE(frmPassword->ui.effPassword->isVisible());
 }
 
-TEST_F(PasswordWindow, ChangePasswordRoundTripEmptiesTheBox)
-{
+TEST_F(PasswordWindow, ChangePasswordRoundTripEmptiesTheBox) {
     frmPassword->ui.txtPassword->setText(QStringLiteral("qualcosa"));
     frmPassword->ui.lblMemory->setText(QStringLiteral("scratch"));
     frmPassword->ui.btnCambiaPassword->click();

@@ -65,8 +65,7 @@ const Expected kTopics[] = {
      "Se si ha la necessità di inserire in archivio documenti simili, dopo aver salvato la "
      "prima scheda è possibile duplicare i dati creando un nuovo record. A questo punto "
      "bisognerà soltanto effettuare le modifiche o integrazioni desiderate e salvare la nuova "
-     "scheda." BREAK
-     "Mettendo il segno di spunta sulla casella Segnala, la scheda sarà inclusa "
+     "scheda." BREAK "Mettendo il segno di spunta sulla casella Segnala, la scheda sarà inclusa "
      "automaticamente nell'elenco dei record segnalati. Tale funzione permette, ad esempio, di "
      "tenere traccia dei pagamenti in sospeso, dei lavori da ultimare, delle persone da "
      "contattare, eccetera. Per visualizzare la lista di tali record basta fare clic sul "
@@ -135,8 +134,7 @@ const Expected kTopics[] = {
      "Se si ha la necessità di inserire in archivio documenti simili, dopo aver salvato la "
      "prima scheda è possibile duplicare i dati creando un nuovo record. A questo punto "
      "bisognerà soltanto effettuare le modifiche o integrazioni desiderate e salvare la nuova "
-     "scheda." BREAK
-     "Mettendo il segno di spunta sulla casella Segnala, la scheda sarà inclusa "
+     "scheda." BREAK "Mettendo il segno di spunta sulla casella Segnala, la scheda sarà inclusa "
      "automaticamente nell'elenco dei record segnalati. Tale funzione permette, ad esempio, di "
      "tenere traccia dei pagamenti in sospeso, dei lavori da ultimare, delle persone da "
      "contattare, eccetera. Per visualizzare la lista di tali record basta fare clic sul "
@@ -202,8 +200,7 @@ const Expected kTopics[] = {
 
 #undef BREAK
 
-TEST(HelpTexts, EachTopicHasItsTitleAndExactText)
-{
+TEST(HelpTexts, EachTopicHasItsTitleAndExactText) {
     for (const Expected& e : kTopics) {
         const qv::HelpTopic t = e.topic();
         EXPECT_EQ(t.title, QString::fromUtf8(e.title)) << e.name;
@@ -216,16 +213,18 @@ TEST(HelpTexts, EachTopicHasItsTitleAndExactText)
     }
 }
 
-TEST(HelpTexts, ApostrophesAreTheOnesTheUserSees)
-{
+TEST(HelpTexts, ApostrophesAreTheOnesTheUserSees) {
     const QChar typographic(0x2019);
     // Only "nell’etichetta" in the start window's fourth and the settings menu's third
     // paragraph is typographic; every other apostrophe is the plain one.
     struct Case {
         qv::HelpTopic (*topic)();
         int typographicIn; // 1-based paragraph, 0 for none
-    } cases[] = {{qv::HelpAvvio, 4}, {qv::HelpDatabase, 0}, {qv::HelpImpostazioni, 3},
-                 {qv::HelpRiepilogo, 0}, {qv::HelpEsportazione, 0}};
+    } cases[] = {{qv::HelpAvvio, 4},
+                 {qv::HelpDatabase, 0},
+                 {qv::HelpImpostazioni, 3},
+                 {qv::HelpRiepilogo, 0},
+                 {qv::HelpEsportazione, 0}};
     for (const Case& c : cases) {
         const qv::HelpTopic t = c.topic();
         for (int i = 0; i < t.paragraphs.size(); ++i)
@@ -237,8 +236,7 @@ TEST(HelpTexts, ApostrophesAreTheOnesTheUserSees)
     EXPECT_TRUE(qv::HelpAvvio().paragraphs[11].startsWith(QStringLiteral("E' possibile")));
 }
 
-TEST(HelpTexts, TheGuideFollowsTheProgramFromTheStartWindowToTheExport)
-{
+TEST(HelpTexts, TheGuideFollowsTheProgramFromTheStartWindowToTheExport) {
     QStringList titles;
     for (const qv::HelpTopic& t : qv::AllHelpTopics())
         titles << t.title;

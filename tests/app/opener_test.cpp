@@ -9,8 +9,7 @@ namespace {
 
 // What reaches the desktop's opener: the caller's double quotes mark one item, and the
 // item arrives exactly as written, as a local file or as a URL.
-TEST(Opener, QuotedPathsStayExactlyTheNamedFile)
-{
+TEST(Opener, QuotedPathsStayExactlyTheNamedFile) {
     const QString paths[] = {
         QStringLiteral("/home/anna/I miei documenti/contratto affitto.pdf"),
         QStringLiteral("/tmp/lettera \"urgente\".odt"),
@@ -34,8 +33,7 @@ TEST(Opener, QuotedPathsStayExactlyTheNamedFile)
     }
 }
 
-TEST(Opener, LinksKeepTheirSchemeAndTheirEncoding)
-{
+TEST(Opener, LinksKeepTheirSchemeAndTheirEncoding) {
     struct Case {
         QString argument;
         QString scheme;
@@ -63,8 +61,7 @@ TEST(Opener, LinksKeepTheirSchemeAndTheirEncoding)
     }
 }
 
-TEST(Opener, RelativeAndEmptyArguments)
-{
+TEST(Opener, RelativeAndEmptyArguments) {
     // A quoted name without a folder is taken from the current folder.
     const QUrl relative = qv::OpenerTarget(QStringLiteral("\"note #1.txt\""));
     EXPECT_TRUE(relative.isLocalFile());
@@ -74,8 +71,7 @@ TEST(Opener, RelativeAndEmptyArguments)
     EXPECT_TRUE(qv::OpenerTarget(QStringLiteral("\"\"")).isEmpty());
 }
 
-TEST(Opener, TheProgramsOpenerHandsOnTheTextUnchanged)
-{
+TEST(Opener, TheProgramsOpenerHandsOnTheTextUnchanged) {
     qvtest::FakeOpener opener;
     const QString argument = QStringLiteral("\"/tmp/a \"b\" $c `d` \\e.pdf\"");
     TMisc::Open(argument);

@@ -24,21 +24,18 @@ protected:
     void TearDown() override { SetAppFolder(QString()); }
 
     QString Path() const { return dir.filePath("Database.pro"); }
-    QByteArray Content() const
-    {
+    QByteArray Content() const {
         QFile f(Path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void SetContent(const QByteArray& bytes) const
-    {
+    void SetContent(const QByteArray& bytes) const {
         QFile f(Path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
 
     // Fills the buffer as the record editor does.
-    static void Fill(ArchiveFile& a, const QString& campo01, const QString& codice, bool flagged)
-    {
+    static void Fill(ArchiveFile& a, const QString& campo01, const QString& codice, bool flagged) {
         a.Record().SetField(TScheda::Campo01, campo01);
         a.Record().SetField(TScheda::Codice, codice);
         a.Record().SetField(TScheda::Data, "01/02/2021");
@@ -50,13 +47,11 @@ protected:
 
 } // namespace
 
-TEST_F(Archive, LiesBesideTheExecutable)
-{
+TEST_F(Archive, LiesBesideTheExecutable) {
     EXPECT_EQ(QFileInfo(ArchivePath()), QFileInfo(Path()));
 }
 
-TEST_F(Archive, AppendOverwriteAndReadBack)
-{
+TEST_F(Archive, AppendOverwriteAndReadBack) {
     ArchiveFile editor;
     ASSERT_FALSE(QFileInfo::exists(Path()));
     for (int i = 1; i <= 3; ++i) {
@@ -77,13 +72,14 @@ TEST_F(Archive, AppendOverwriteAndReadBack)
 
     QStringList seen;
     list.ReadAll([&](const TScheda& r, qint64 number) {
-        seen << QString::number(number) + ":" + r.Field(TScheda::Campo01) + ":" + r.Field(TScheda::Segnala);
+        seen << QString::number(number) + ":" + r.Field(TScheda::Campo01) + ":" +
+                    r.Field(TScheda::Segnala);
     });
-    EXPECT_EQ(seen, QStringList({"1:Scheda 1:No", QStringLiteral("2:Città ?:No"), "3:Scheda 3:No"}));
+    EXPECT_EQ(seen,
+              QStringList({"1:Scheda 1:No", QStringLiteral("2:Città ?:No"), "3:Scheda 3:No"}));
 }
 
-TEST_F(Archive, IncompleteTailIsOverwrittenByTheNextAppend)
-{
+TEST_F(Archive, IncompleteTailIsOverwrittenByTheNextAppend) {
     ArchiveFile a;
     Fill(a, "primo", "A", false);
     const QByteArray one(a.Record().Bytes(), R);
@@ -102,8 +98,7 @@ TEST_F(Archive, IncompleteTailIsOverwrittenByTheNextAppend)
     EXPECT_EQ(content.mid(2 * R), QByteArray(a.Record().Bytes(), R));
 }
 
-TEST_F(Archive, ReadingAMissingArchiveCreatesItEmpty)
-{
+TEST_F(Archive, ReadingAMissingArchiveCreatesItEmpty) {
     ArchiveFile a;
     int visited = 0;
     a.ReadAll([&](const TScheda&, qint64) { ++visited; });
@@ -113,8 +108,7 @@ TEST_F(Archive, ReadingAMissingArchiveCreatesItEmpty)
     EXPECT_THROW(a.ReadRecord(1), InOutError);
 }
 
-TEST_F(Archive, EveryActionFailsOnAnArchiveThatCannotBeOpened)
-{
+TEST_F(Archive, EveryActionFailsOnAnArchiveThatCannotBeOpened) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("Database.pro"));
     ArchiveFile a;
     const std::function<void()> actions[] = {
@@ -129,13 +123,13 @@ TEST_F(Archive, EveryActionFailsOnAnArchiveThatCannotBeOpened)
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
-TEST_F(Archive, ReadOnlyArchiveIsNeverEmptied)
-{
+TEST_F(Archive, ReadOnlyArchiveIsNeverEmptied) {
     ArchiveFile a;
     Fill(a, "uno", "A", false);
     a.Append();
     const QByteArray before = Content();
-    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (::access(QFile::encodeName(Path()).constData(), W_OK) == 0)
         GTEST_SKIP() << "file permissions do not bind this user";
 
@@ -144,8 +138,7 @@ TEST_F(Archive, ReadOnlyArchiveIsNeverEmptied)
     EXPECT_EQ(Content(), before);
 }
 
-TEST_F(Archive, FailedWriteIsReported)
-{
+TEST_F(Archive, FailedWriteIsReported) {
     if (!QFileInfo::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
     ArchiveFile a;
@@ -153,8 +146,7 @@ TEST_F(Archive, FailedWriteIsReported)
     EXPECT_THROW(a.Append("/dev/full"), InOutError);
 }
 
-TEST_F(Archive, OverwriteBeyondTheLastRecordWritesNothing)
-{
+TEST_F(Archive, OverwriteBeyondTheLastRecordWritesNothing) {
     ArchiveFile a;
     Fill(a, "uno", "A", false);
     a.Append();
@@ -164,12 +156,12 @@ TEST_F(Archive, OverwriteBeyondTheLastRecordWritesNothing)
 }
 
 // The file is released however the work ends, so the next action starts afresh.
-TEST_F(Archive, SessionClosesTheFileAlsoOnFailure)
-{
+TEST_F(Archive, SessionClosesTheFileAlsoOnFailure) {
     ArchiveFile a;
     Fill(a, "uno", "A", false);
     a.Append();
-    EXPECT_THROW(a.ReadAll([](const TScheda&, qint64) { throw std::runtime_error("stop"); }), std::runtime_error);
+    EXPECT_THROW(a.ReadAll([](const TScheda&, qint64) { throw std::runtime_error("stop"); }),
+                 std::runtime_error);
     EXPECT_THROW(a.Position(), InOutError); // not open any more
 
     const qint64 count = a.Session([](ArchiveFile& s) {

@@ -16,13 +16,11 @@ namespace {
 // A file dialog that fails while it is shown.
 class FailingDialogs : public qv::DialogBackend {
 public:
-    qv::MsgButton Message(QWidget*, qv::MsgKind, const QString&) override
-    {
+    qv::MsgButton Message(QWidget*, qv::MsgKind, const QString&) override {
         ++messages;
         return qv::MsgButton::OK;
     }
-    QString OpenFile(QWidget*, const QString&, const QString& f) override
-    {
+    QString OpenFile(QWidget*, const QString&, const QString& f) override {
         filter = f;
         throw std::runtime_error("dialog failed");
     }
@@ -37,15 +35,13 @@ struct Attachments {
 
 class AttachmentsWindow : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormsTest::SetUp();
         SetEditorLabels({{"/old/uno.pdf", "/old/due.pdf", "/old/tre.pdf"}, {"uno", "due", "tre"}});
     }
 
     // Created and filled as the record editor does before showing it.
-    TfrmAllegaCartella* Open(const Attachments& a, const QString& tag = "database")
-    {
+    TfrmAllegaCartella* Open(const Attachments& a, const QString& tag = "database") {
         auto* w = new TfrmAllegaCartella(frmDatabase);
         w->ui.lblMemory->setText(tag);
         w->ui.txtFile01->setText(qv::Trim(a.file[0]));
@@ -57,8 +53,7 @@ protected:
         return w;
     }
 
-    static void SetEditorLabels(const Attachments& a)
-    {
+    static void SetEditorLabels(const Attachments& a) {
         Ui::TfrmDatabase& e = frmDatabase->ui;
         QLabel* files[] = {e.lblFile01, e.lblFile02, e.lblFile03};
         QLabel* descs[] = {e.lblDesc01, e.lblDesc02, e.lblDesc03};
@@ -68,8 +63,7 @@ protected:
         }
     }
 
-    static QStringList EditorLabels()
-    {
+    static QStringList EditorLabels() {
         const Ui::TfrmDatabase& e = frmDatabase->ui;
         return {e.lblFile01->text(), e.lblDesc01->text(), e.lblFile02->text(),
                 e.lblDesc02->text(), e.lblFile03->text(), e.lblDesc03->text()};
@@ -82,16 +76,17 @@ protected:
         QPushButton* open;
         QLabel* clear;
     };
-    static std::array<Block, 3> Blocks(TfrmAllegaCartella* w)
-    {
-        return {{{w->ui.txtFile01, w->ui.txtDesc01, w->ui.btnSfoglia01, w->ui.btnApri01, w->ui.imgCancella01},
-                 {w->ui.txtFile02, w->ui.txtDesc02, w->ui.btnSfoglia02, w->ui.btnApri02, w->ui.imgCancella02},
-                 {w->ui.txtFile03, w->ui.txtDesc03, w->ui.btnSfoglia03, w->ui.btnApri03, w->ui.imgCancella03}}};
+    static std::array<Block, 3> Blocks(TfrmAllegaCartella* w) {
+        return {{{w->ui.txtFile01, w->ui.txtDesc01, w->ui.btnSfoglia01, w->ui.btnApri01,
+                  w->ui.imgCancella01},
+                 {w->ui.txtFile02, w->ui.txtDesc02, w->ui.btnSfoglia02, w->ui.btnApri02,
+                  w->ui.imgCancella02},
+                 {w->ui.txtFile03, w->ui.txtDesc03, w->ui.btnSfoglia03, w->ui.btnApri03,
+                  w->ui.imgCancella03}}};
     }
 };
 
-TEST_F(AttachmentsWindow, OpenIsEnabledExactlyWhileThePathIsNotBlank)
-{
+TEST_F(AttachmentsWindow, OpenIsEnabledExactlyWhileThePathIsNotBlank) {
     // A record without attachments: six empty boxes, three disabled Apri buttons.
     TfrmAllegaCartella* w = Open({});
     for (const Block& b : Blocks(w)) {
@@ -109,17 +104,18 @@ TEST_F(AttachmentsWindow, OpenIsEnabledExactlyWhileThePathIsNotBlank)
     const struct {
         const char* text;
         bool enabled;
-    } paths[] = {{"/a.txt", true}, {"   ", false}, {" \t", false}, {" /b c.txt ", true}, {"", false}};
+    } paths[] = {
+        {"/a.txt", true}, {"   ", false}, {" \t", false}, {" /b c.txt ", true}, {"", false}};
     for (const Block& b : Blocks(w))
         for (const auto& p : paths) {
             b.file->setText(QString::fromUtf8(p.text));
-            EXPECT_EQ(b.open->isEnabled(), p.enabled) << b.file->objectName().toStdString() << " '" << p.text << "'";
+            EXPECT_EQ(b.open->isEnabled(), p.enabled)
+                << b.file->objectName().toStdString() << " '" << p.text << "'";
         }
     delete w;
 }
 
-TEST_F(AttachmentsWindow, BrowseSetsOnlyThePathOfItsBlock)
-{
+TEST_F(AttachmentsWindow, BrowseSetsOnlyThePathOfItsBlock) {
     TfrmAllegaCartella* w = Open({{}, {"uno", "due", "tre"}});
     const auto blocks = Blocks(w);
     for (int i = 0; i < 3; ++i) {
@@ -148,8 +144,7 @@ TEST_F(AttachmentsWindow, BrowseSetsOnlyThePathOfItsBlock)
     delete w;
 }
 
-TEST_F(AttachmentsWindow, AFailingFileDialogEmptiesThePathSilentlyAndAnyFileCanBeChosen)
-{
+TEST_F(AttachmentsWindow, AFailingFileDialogEmptiesThePathSilentlyAndAnyFileCanBeChosen) {
     TfrmAllegaCartella* w = Open({{"/a.pdf", "/b.pdf", "/c.pdf"}, {"uno", "due", "tre"}});
     FailingDialogs failing;
     qv::SetDialogBackend(&failing);
@@ -171,8 +166,7 @@ TEST_F(AttachmentsWindow, AFailingFileDialogEmptiesThePathSilentlyAndAnyFileCanB
     delete w;
 }
 
-TEST_F(AttachmentsWindow, TheEraserEmptiesThePathAndKeepsTheDescription)
-{
+TEST_F(AttachmentsWindow, TheEraserEmptiesThePathAndKeepsTheDescription) {
     TfrmAllegaCartella* w = Open({{"/a.pdf", "", "/c.pdf"}, {"uno", "due", "tre"}});
     w->Show();
     QApplication::processEvents();
@@ -189,8 +183,7 @@ TEST_F(AttachmentsWindow, TheEraserEmptiesThePathAndKeepsTheDescription)
     delete w;
 }
 
-TEST_F(AttachmentsWindow, OpenHandsTheTrimmedPathInQuotesAndTheWindowStays)
-{
+TEST_F(AttachmentsWindow, OpenHandsTheTrimmedPathInQuotesAndTheWindowStays) {
     const QString odd = QStringLiteral("/tmp/la \"mia\" $HOME `id` \\cartella/perché.pdf");
     TfrmAllegaCartella* w = Open({{"/home/anna/a b.pdf", odd, ""}, {}});
     // Typed blanks around a path on screen are not part of it.
@@ -206,12 +199,12 @@ TEST_F(AttachmentsWindow, OpenHandsTheTrimmedPathInQuotesAndTheWindowStays)
     delete w;
 }
 
-TEST_F(AttachmentsWindow, ApplyWithTheCallerTagWritesAllSixLabelsTrimmedAndCloses)
-{
+TEST_F(AttachmentsWindow, ApplyWithTheCallerTagWritesAllSixLabelsTrimmedAndCloses) {
     for (const char* tag : {"database", " database "}) {
         SetEditorLabels({{"/old/uno.pdf", "/old/due.pdf", "/old/tre.pdf"}, {"uno", "due", "tre"}});
-        TfrmAllegaCartella* w = Open({{"/old/uno.pdf", "/old/due.pdf", "/old/tre.pdf"}, {"uno", "due", "tre"}},
-                                     QString::fromLatin1(tag));
+        TfrmAllegaCartella* w =
+            Open({{"/old/uno.pdf", "/old/due.pdf", "/old/tre.pdf"}, {"uno", "due", "tre"}},
+                 QString::fromLatin1(tag));
         dialogs.files = {"/home/anna/nuovo.pdf"};
         WhenModal([&](QWidget*) {
             w->ui.btnSfoglia03->click();
@@ -228,8 +221,7 @@ TEST_F(AttachmentsWindow, ApplyWithTheCallerTagWritesAllSixLabelsTrimmedAndClose
     }
 }
 
-TEST_F(AttachmentsWindow, WithoutTheExactTagApplyDoesNothingAndCancelNeverWrites)
-{
+TEST_F(AttachmentsWindow, WithoutTheExactTagApplyDoesNothingAndCancelNeverWrites) {
     const QStringList before = EditorLabels();
     for (const char* tag : {"Database", "DATABASE", "", "lblMemory", "data base"}) {
         TfrmAllegaCartella* w = Open({}, QString::fromLatin1(tag));
@@ -260,8 +252,7 @@ TEST_F(AttachmentsWindow, WithoutTheExactTagApplyDoesNothingAndCancelNeverWrites
     EXPECT_EQ(EditorLabels(), before);
 }
 
-TEST_F(AttachmentsWindow, TabGoesThroughTheBlocksThenApplyAndCancel)
-{
+TEST_F(AttachmentsWindow, TabGoesThroughTheBlocksThenApplyAndCancel) {
     TfrmAllegaCartella* w = Open({{"/a", "/b", "/c"}, {}});
     w->Show();
     w->activateWindow();
@@ -272,10 +263,10 @@ TEST_F(AttachmentsWindow, TabGoesThroughTheBlocksThenApplyAndCancel)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"txtFile01", "btnSfoglia01", "btnApri01", "txtDesc01",
-                                  "txtFile02", "btnSfoglia02", "btnApri02", "txtDesc02",
-                                  "txtFile03", "btnSfoglia03", "btnApri03", "txtDesc03",
-                                  "btnApplica", "btnAnnulla"}));
+    EXPECT_EQ(order,
+              (QStringList{"txtFile01", "btnSfoglia01", "btnApri01", "txtDesc01", "txtFile02",
+                           "btnSfoglia02", "btnApri02", "txtDesc02", "txtFile03", "btnSfoglia03",
+                           "btnApri03", "txtDesc03", "btnApplica", "btnAnnulla"}));
     delete w;
 }
 

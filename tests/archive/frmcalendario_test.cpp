@@ -12,20 +12,17 @@ namespace {
 
 class DatePicker : public EditorTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         qv::SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 30)); });
         EditorTest::SetUp();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         EditorTest::TearDown();
         qv::SetClock({});
     }
 
     // Opens the picker from the date box as the user does and runs act on it.
-    void FromDateBox(const std::function<void(TfrmCalendario*)>& act)
-    {
+    void FromDateBox(const std::function<void(TfrmCalendario*)>& act) {
         bool reached = false;
         WhenModal([&](QWidget* w) {
             reached = true;
@@ -37,8 +34,7 @@ protected:
     }
 };
 
-TEST_F(DatePicker, StartsOnTodayWhateverTheBoxHolds)
-{
+TEST_F(DatePicker, StartsOnTodayWhateverTheBoxHolds) {
     TfrmCalendario fresh;
     EXPECT_EQ(fresh.ui.calAppuntamenti->selectedDate(), QDate(2024, 3, 5));
     EXPECT_EQ(fresh.ui.lblMemory->text(), QStringLiteral("lblMemory"));
@@ -55,8 +51,7 @@ TEST_F(DatePicker, StartsOnTodayWhateverTheBoxHolds)
     EXPECT_EQ(ui().txtData->text(), QStringLiteral("17/11/1999")); // Annulla writes nothing
 }
 
-TEST_F(DatePicker, ImportaWritesTheChosenDateIntoTheEditor)
-{
+TEST_F(DatePicker, ImportaWritesTheChosenDateIntoTheEditor) {
     struct Case {
         QDate chosen; // invalid: left on today
         const char* expected;
@@ -79,8 +74,7 @@ TEST_F(DatePicker, ImportaWritesTheChosenDateIntoTheEditor)
     }
 }
 
-TEST_F(DatePicker, ImportaWithoutTheExactTagWritesNothingAndStaysOpen)
-{
+TEST_F(DatePicker, ImportaWithoutTheExactTagWritesNothingAndStaysOpen) {
     for (const char* tag : {"lblMemory", "Database", " database", "database ", ""}) {
         ui().txtData->setText("17/11/1999");
         bool stillOpen = false;
@@ -95,8 +89,7 @@ TEST_F(DatePicker, ImportaWithoutTheExactTagWritesNothingAndStaysOpen)
     }
 }
 
-TEST_F(DatePicker, LeavesOnlyThroughItsButtons)
-{
+TEST_F(DatePicker, LeavesOnlyThroughItsButtons) {
     ui().txtData->setText("17/11/1999");
     bool afterCloseBox = false, afterEscape = false;
     FromDateBox([&](TfrmCalendario* w) {

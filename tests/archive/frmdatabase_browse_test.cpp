@@ -8,9 +8,9 @@ using F = qv::TScheda::FieldId;
 
 namespace {
 
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString kDuplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                   "Al termine premere Salva per inserire la scheda in archivio.");
 const QString kDuplicateRefused = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
@@ -19,20 +19,19 @@ enum class Store { ThreeRecords, Empty, Missing };
 
 class Browsing : public EditorTest {
 protected:
-    void Prepare(Store store)
-    {
+    void Prepare(Store store) {
         QFile::remove(folder.path("Database.pro"));
         if (store == Store::ThreeRecords)
-            WriteArchive({Record("Uno", "C1", "Sì"), Record("Due", "C2", "No"), Record("Tre", "C3", "Sì")});
+            WriteArchive(
+                {Record("Uno", "C1", "Sì"), Record("Due", "C2", "No"), Record("Tre", "C3", "Sì")});
         else if (store == Store::Empty)
             WriteArchive({});
     }
     void Click(QPushButton* Ui::TfrmDatabase::*button) { (ui().*button)->click(); }
 };
 
-TEST_F(Browsing, EveryCellOfThePositionTable)
-{
-    using B = QPushButton * Ui::TfrmDatabase::*;
+TEST_F(Browsing, EveryCellOfThePositionTable) {
+    using B = QPushButton* Ui::TfrmDatabase::*;
     const B first = &Ui::TfrmDatabase::cmdPrimo, previous = &Ui::TfrmDatabase::cmdIndietro,
             next = &Ui::TfrmDatabase::cmdAvanti, last = &Ui::TfrmDatabase::cmdUltimo;
     const char* const kTyped = "scritto a mano";
@@ -94,8 +93,7 @@ TEST_F(Browsing, EveryCellOfThePositionTable)
     }
 }
 
-TEST_F(Browsing, ARecordComesOnScreenWholeAndTrimmed)
-{
+TEST_F(Browsing, ARecordComesOnScreenWholeAndTrimmed) {
     qv::TScheda r = Record("x");
     for (int n = 1; n <= 20; ++n)
         r.SetField(qv::TScheda::Campo(n), QStringLiteral("campo %1").arg(n));
@@ -122,7 +120,8 @@ TEST_F(Browsing, ARecordComesOnScreenWholeAndTrimmed)
                                 ui().txtCampo13, ui().txtCampo14, ui().txtCampo15, ui().txtCampo16,
                                 ui().txtCampo17, ui().txtCampo18, ui().txtCampo19, ui().txtCampo20};
     for (int n = 1; n <= 20; ++n)
-        EXPECT_EQ(edits[n - 1]->text(), n == 7 ? QStringLiteral("padded") : QStringLiteral("campo %1").arg(n));
+        EXPECT_EQ(edits[n - 1]->text(),
+                  n == 7 ? QStringLiteral("padded") : QStringLiteral("campo %1").arg(n));
     EXPECT_EQ(ui().txtCodice->text(), QStringLiteral("COD"));
     EXPECT_EQ(ui().txtData->text(), QStringLiteral("05/03/2024"));
     EXPECT_EQ(ui().txtNote->text(), QStringLiteral("nota"));
@@ -139,14 +138,13 @@ TEST_F(Browsing, ARecordComesOnScreenWholeAndTrimmed)
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
 }
 
-TEST_F(Browsing, OnlySiAndNoDecideTheCheckBox)
-{
+TEST_F(Browsing, OnlySiAndNoDecideTheCheckBox) {
     struct Case {
         const char* stored;
         bool fromUnchecked, fromChecked;
     } cases[] = {
-        {"Sì", true, true},   {"No", false, false},  {"", false, true},
-        {"sì", false, true},  {"NO", false, true},   {"Si", false, true},
+        {"Sì", true, true},  {"No", false, false}, {"", false, true},
+        {"sì", false, true}, {"NO", false, true},  {"Si", false, true},
     };
     for (const Case& c : cases) {
         WriteArchive({Record("Uno", "C", QString::fromUtf8(c.stored))});
@@ -160,8 +158,7 @@ TEST_F(Browsing, OnlySiAndNoDecideTheCheckBox)
     }
 }
 
-TEST_F(Browsing, AnUnreachableArchiveIsReportedAndNothingChanges)
-{
+TEST_F(Browsing, AnUnreachableArchiveIsReportedAndNothingChanges) {
     BlockArchive();
     for (QPushButton* b : {ui().cmdPrimo, ui().cmdIndietro, ui().cmdAvanti, ui().cmdUltimo}) {
         ui().txtCampo01->setText("scritto");
@@ -176,8 +173,7 @@ TEST_F(Browsing, AnUnreachableArchiveIsReportedAndNothingChanges)
     }
 }
 
-TEST_F(Browsing, APositionThatIsNotANumberIsReported)
-{
+TEST_F(Browsing, APositionThatIsNotANumberIsReported) {
     WriteArchive({Record("Uno"), Record("Due")});
     for (QPushButton* b : {ui().cmdIndietro, ui().cmdAvanti}) {
         ui().lblPosizione->setText("abc");
@@ -190,8 +186,7 @@ TEST_F(Browsing, APositionThatIsNotANumberIsReported)
     }
 }
 
-TEST_F(Browsing, DuplicateOnANewRecordIsRefused)
-{
+TEST_F(Browsing, DuplicateOnANewRecordIsRefused) {
     ui().txtCampo01->setText("Testo");
     ui().lblFile01->setText("/a/uno.pdf");
     ui().txtNote->setFocus();
@@ -206,8 +201,7 @@ TEST_F(Browsing, DuplicateOnANewRecordIsRefused)
     EXPECT_FALSE(folder.exists("Database.pro"));
 }
 
-TEST_F(Browsing, DuplicateKeepsTextsAndFlagDropsAttachmentsAndTheNextSaveAppends)
-{
+TEST_F(Browsing, DuplicateKeepsTextsAndFlagDropsAttachmentsAndTheNextSaveAppends) {
     for (Store store : {Store::ThreeRecords, Store::Empty, Store::Missing}) {
         Prepare(store);
         const QByteArray before = folder.read("Database.pro");
@@ -249,7 +243,8 @@ TEST_F(Browsing, DuplicateKeepsTextsAndFlagDropsAttachmentsAndTheNextSaveAppends
     ui().cmdDuplica->click();
     ui().txtCampo01->setText("Due, copia");
     ui().cmdSalva->click();
-    EXPECT_EQ(TakeMessages().back().text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    EXPECT_EQ(TakeMessages().back().text,
+              QStringLiteral("La scheda corrente è stata inserita in archivio."));
     EXPECT_EQ(ui().lblPosizione->text(), QStringLiteral("4"));
     const auto records = Stored();
     ASSERT_EQ(records.size(), 4u);
@@ -261,8 +256,7 @@ TEST_F(Browsing, DuplicateKeepsTextsAndFlagDropsAttachmentsAndTheNextSaveAppends
     EXPECT_EQ(records[3].Field(F::File01), QString());
 }
 
-TEST_F(Browsing, DuplicateOnAnUnreachableArchiveHasAlreadyDroppedTheAttachments)
-{
+TEST_F(Browsing, DuplicateOnAnUnreachableArchiveHasAlreadyDroppedTheAttachments) {
     BlockArchive();
     qv::TScheda r = Record("Due");
     r.SetField(F::File01, "/a/uno.pdf");

@@ -22,8 +22,7 @@ inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nes
 
 class EditorTest : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormsTest::SetUp();
         frmPassword->Hide();
         frmDatabase->Show();
@@ -34,8 +33,7 @@ protected:
 
     // A record with field 1, the code and the flag as given, and the date "01/02/2021".
     static qv::TScheda Record(const QString& campo01, const QString& codice = "C",
-                              const QString& flag = QStringLiteral("No"))
-    {
+                              const QString& flag = QStringLiteral("No")) {
         qv::TScheda r;
         r.SetField(qv::TScheda::Campo01, campo01);
         r.SetField(qv::TScheda::Codice, codice);
@@ -44,8 +42,7 @@ protected:
         return r;
     }
 
-    void WriteArchive(const std::vector<qv::TScheda>& records, const QByteArray& tail = {})
-    {
+    void WriteArchive(const std::vector<qv::TScheda>& records, const QByteArray& tail = {}) {
         QByteArray bytes;
         for (const qv::TScheda& r : records)
             bytes.append(r.Bytes(), qv::TScheda::kSize);
@@ -53,8 +50,7 @@ protected:
     }
 
     // The whole records of the archive on disk.
-    std::vector<qv::TScheda> Stored() const
-    {
+    std::vector<qv::TScheda> Stored() const {
         const QByteArray bytes = folder.read("Database.pro");
         std::vector<qv::TScheda> records(static_cast<size_t>(bytes.size() / qv::TScheda::kSize));
         for (size_t i = 0; i < records.size(); ++i)
@@ -68,16 +64,14 @@ protected:
     void UnblockArchive() { ASSERT_TRUE(QDir(folder.path("Database.pro")).removeRecursively()); }
 
     // Field 1, the code and the date: enough for Save to store the screen.
-    void FillRequired(const QString& campo01 = "Titolo")
-    {
+    void FillRequired(const QString& campo01 = "Titolo") {
         ui().txtCampo01->setText(campo01);
         ui().txtCodice->setText("C1");
         ui().txtData->setText("05/03/2024");
     }
 
     // The kinds and texts shown since the last call.
-    std::vector<ShownMessage> TakeMessages()
-    {
+    std::vector<ShownMessage> TakeMessages() {
         std::vector<ShownMessage> m;
         m.swap(dialogs.shown);
         return m;
@@ -87,4 +81,6 @@ protected:
 } // namespace qvtest
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -16,32 +16,28 @@ const QString kChanged =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
-QList<QLineEdit*> Edits(Ui::TfrmDatabase& u)
-{
+QList<QLineEdit*> Edits(Ui::TfrmDatabase& u) {
     return {u.txtCampo01, u.txtCampo02, u.txtCampo03, u.txtCampo04, u.txtCampo05, u.txtCampo06,
             u.txtCampo07, u.txtCampo08, u.txtCampo09, u.txtCampo10, u.txtCampo11, u.txtCampo12,
             u.txtCampo13, u.txtCampo14, u.txtCampo15, u.txtCampo16, u.txtCampo17, u.txtCampo18,
             u.txtCampo19, u.txtCampo20, u.txtCodice,  u.txtData,    u.txtNote};
 }
 
-QList<QLabel*> Titles(Ui::TfrmDatabase& u)
-{
+QList<QLabel*> Titles(Ui::TfrmDatabase& u) {
     return {u.titCampo01, u.titCampo02, u.titCampo03, u.titCampo04, u.titCampo05,
             u.titCampo06, u.titCampo07, u.titCampo08, u.titCampo09, u.titCampo10,
             u.titCampo11, u.titCampo12, u.titCampo13, u.titCampo14, u.titCampo15,
             u.titCampo16, u.titCampo17, u.titCampo18, u.titCampo19, u.titCampo20};
 }
 
-QList<QLabel*> Attachments(Ui::TfrmDatabase& u)
-{
+QList<QLabel*> Attachments(Ui::TfrmDatabase& u) {
     return {u.lblFile01, u.lblFile02, u.lblFile03, u.lblDesc01, u.lblDesc02, u.lblDesc03};
 }
 
 class Editor : public EditorTest {
 protected:
     // Leaves the editor for the start window and comes back, as the user does.
-    void Reopen()
-    {
+    void Reopen() {
         ui().cmdEsci->click();
         ASSERT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"});
         frmAvvio->ui.cmdDatabase->click();
@@ -49,8 +45,7 @@ protected:
     }
 
     // Puts something into every part of the record on screen.
-    void Scribble()
-    {
+    void Scribble() {
         for (QLineEdit* e : Edits(ui()))
             e->setText("x");
         ui().chkSegnala->setChecked(true);
@@ -59,8 +54,7 @@ protected:
         ui().lblPosizione->setText("7");
     }
 
-    void ExpectNewRecordState()
-    {
+    void ExpectNewRecordState() {
         for (QLineEdit* e : Edits(ui()))
             EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
         EXPECT_FALSE(ui().chkSegnala->isChecked());
@@ -71,8 +65,7 @@ protected:
     }
 };
 
-TEST_F(Editor, ShowReadsTheNameAndTitlesAndStartsANewRecord)
-{
+TEST_F(Editor, ShowReadsTheNameAndTitlesAndStartsANewRecord) {
     // Titles written by the field-titles window go under "Nome campi"; the editor asks for
     // "Nome Campi". Missing titles replace the design text with nothing.
     folder.write("Archivio.ini", "\xEF\xBB\xBF[Database]\nNome Archivio=Biblioteca\n\n"
@@ -92,15 +85,15 @@ TEST_F(Editor, ShowReadsTheNameAndTitlesAndStartsANewRecord)
     EXPECT_FALSE(folder.exists("Database.pro")); // showing never touches the archive
 
     // Every show reads the file afresh.
-    folder.write("Archivio.ini", "[Database]\nNome Archivio=Altro\n[Nome Campi]\nCampo 05=Cinque\n");
+    folder.write("Archivio.ini",
+                 "[Database]\nNome Archivio=Altro\n[Nome Campi]\nCampo 05=Cinque\n");
     Reopen();
     EXPECT_EQ(ui().titNomeArchivio->text(), QStringLiteral("Altro"));
     EXPECT_EQ(titles[0]->text(), QString());
     EXPECT_EQ(titles[4]->text(), QStringLiteral("Cinque"));
 }
 
-TEST_F(Editor, ShowWithoutSettingsFileLeavesTitlesEmptyAndCreatesIt)
-{
+TEST_F(Editor, ShowWithoutSettingsFileLeavesTitlesEmptyAndCreatesIt) {
     Reopen();
     EXPECT_EQ(ui().titNomeArchivio->text(), QString());
     for (QLabel* t : Titles(ui()))
@@ -109,8 +102,7 @@ TEST_F(Editor, ShowWithoutSettingsFileLeavesTitlesEmptyAndCreatesIt)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(Editor, UnreadableSettingsReachTheDefaultErrorReportAndTheScreenStays)
-{
+TEST_F(Editor, UnreadableSettingsReachTheDefaultErrorReportAndTheScreenStays) {
     Scribble();
     ui().cmdEsci->click();
     QFile::remove(folder.path("Archivio.ini"));
@@ -126,8 +118,7 @@ TEST_F(Editor, UnreadableSettingsReachTheDefaultErrorReportAndTheScreenStays)
     EXPECT_EQ(ui().lblPosizione->text(), QStringLiteral("7"));
 }
 
-TEST_F(Editor, BoxesTakeNoMoreThanTheirRecordFields)
-{
+TEST_F(Editor, BoxesTakeNoMoreThanTheirRecordFields) {
     const QList<QLineEdit*> edits = Edits(ui());
     for (int i = 0; i < edits.size(); ++i) {
         const int expected = i < 12 ? 50 : i < 20 ? 250 : i == 20 ? 50 : i == 21 ? 10 : 250;
@@ -140,8 +131,7 @@ TEST_F(Editor, BoxesTakeNoMoreThanTheirRecordFields)
     EXPECT_EQ(ui().txtCampo01->text().size(), 50);
 }
 
-TEST_F(Editor, NewDiscardsEverythingWithoutAsking)
-{
+TEST_F(Editor, NewDiscardsEverythingWithoutAsking) {
     folder.write("Archivio.ini", "[Database]\nNome Archivio=Biblioteca\n");
     Reopen();
     folder.write("Archivio.ini", "[Database]\nNome Archivio=Cambiato\n");
@@ -154,8 +144,7 @@ TEST_F(Editor, NewDiscardsEverythingWithoutAsking)
     EXPECT_EQ(ui().panInfo->text(), kReady);
 }
 
-TEST_F(Editor, SaveChecksFieldOneThenCodeThenDate)
-{
+TEST_F(Editor, SaveChecksFieldOneThenCodeThenDate) {
     const QString w1 = QStringLiteral(
         "Attenzione: per salvare la scheda è necessario compilare il primo campo del database.");
     const QString w2 =
@@ -193,8 +182,7 @@ TEST_F(Editor, SaveChecksFieldOneThenCodeThenDate)
     }
 }
 
-TEST_F(Editor, FirstSaveCreatesTheArchiveAndASecondSaveOverwritesIt)
-{
+TEST_F(Editor, FirstSaveCreatesTheArchiveAndASecondSaveOverwritesIt) {
     FillRequired("Primo");
     ui().txtCampo05->setFocus();
     ui().cmdSalva->click();
@@ -219,8 +207,7 @@ TEST_F(Editor, FirstSaveCreatesTheArchiveAndASecondSaveOverwritesIt)
     EXPECT_EQ(folder.read("Database.pro").size(), qv::TScheda::kSize);
 }
 
-TEST_F(Editor, SaveAppendsAfterTheLastWholeRecordAndOverwritesTheOneShown)
-{
+TEST_F(Editor, SaveAppendsAfterTheLastWholeRecordAndOverwritesTheOneShown) {
     // Two records and the start of an unfinished third.
     WriteArchive({Record("Uno"), Record("Due")}, QByteArray(100, 'z'));
     FillRequired("Tre");
@@ -239,8 +226,7 @@ TEST_F(Editor, SaveAppendsAfterTheLastWholeRecordAndOverwritesTheOneShown)
     EXPECT_EQ(records[2].Field(F::Campo01), QStringLiteral("Tre"));
 }
 
-TEST_F(Editor, StoresEveryBoxTrimmedWhileTheScreenKeepsWhatWasTyped)
-{
+TEST_F(Editor, StoresEveryBoxTrimmedWhileTheScreenKeepsWhatWasTyped) {
     const QList<QLineEdit*> edits = Edits(ui());
     for (int i = 0; i < 20; ++i)
         edits[i]->setText(QStringLiteral("  campo %1\t").arg(i + 1));
@@ -273,8 +259,7 @@ TEST_F(Editor, StoresEveryBoxTrimmedWhileTheScreenKeepsWhatWasTyped)
     EXPECT_EQ(att[0]->text(), QStringLiteral(" allegato 1 "));
 }
 
-TEST_F(Editor, TheFlagIsStoredAsSiOrNo)
-{
+TEST_F(Editor, TheFlagIsStoredAsSiOrNo) {
     for (bool flagged : {true, false}) {
         ui().cmdNuovo->click();
         FillRequired();
@@ -284,13 +269,13 @@ TEST_F(Editor, TheFlagIsStoredAsSiOrNo)
         ASSERT_FALSE(records.empty());
         const qv::TScheda& r = records.back();
         const char* expected = flagged ? "\x02\x53\xEC" : "\x02\x4E\x6F";
-        EXPECT_EQ(QByteArray(r.Bytes() + qv::TScheda::Offset(F::Segnala), 3), QByteArray(expected, 3));
+        EXPECT_EQ(QByteArray(r.Bytes() + qv::TScheda::Offset(F::Segnala), 3),
+                  QByteArray(expected, 3));
         EXPECT_EQ(r.Field(F::Segnala), flagged ? QStringLiteral("Sì") : QStringLiteral("No"));
     }
 }
 
-TEST_F(Editor, AFailedSaveReportsAndTheNextGoodSaveStillAppends)
-{
+TEST_F(Editor, AFailedSaveReportsAndTheNextGoodSaveStillAppends) {
     WriteArchive({Record("Uno")});
     const QByteArray before = folder.read("Database.pro");
     QFile::rename(folder.path("Database.pro"), folder.path("saved"));
@@ -319,8 +304,7 @@ TEST_F(Editor, AFailedSaveReportsAndTheNextGoodSaveStillAppends)
     EXPECT_EQ(records[1].Field(F::Campo01), QStringLiteral("Nuovo"));
 }
 
-TEST_F(Editor, AnOverwriteThatCannotHappenIsReportedAndKeepsThePosition)
-{
+TEST_F(Editor, AnOverwriteThatCannotHappenIsReportedAndKeepsThePosition) {
     struct Case {
         const char* name;
         const char* position;
@@ -354,8 +338,7 @@ TEST_F(Editor, AnOverwriteThatCannotHappenIsReportedAndKeepsThePosition)
     }
 }
 
-TEST_F(Editor, ReturnWalksTheBoxesAndTabFollowsTheTabOrder)
-{
+TEST_F(Editor, ReturnWalksTheBoxesAndTabFollowsTheTabOrder) {
     const QList<QLineEdit*> e = Edits(ui());
     // Return: 01..20, code, date; the note wraps round to field 1.
     for (int i = 0; i < 21; ++i) {
@@ -383,13 +366,14 @@ TEST_F(Editor, ReturnWalksTheBoxesAndTabFollowsTheTabOrder)
     expected << "chkSegnala";
     for (int i = 15; i <= 20; ++i)
         expected << QStringLiteral("txtCampo%1").arg(i, 2, 10, QLatin1Char('0'));
-    expected << "txtCodice" << "txtData" << "txtNote";
+    expected << "txtCodice"
+             << "txtData"
+             << "txtNote";
     EXPECT_EQ(order.join(' ').toStdString(), expected.join(' ').toStdString());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(Editor, TheFocusedBoxAloneShowsItsFrame)
-{
+TEST_F(Editor, TheFocusedBoxAloneShowsItsFrame) {
     QList<QWidget*> frames;
     for (QLineEdit* e : Edits(ui())) {
         const QString name = e->objectName().replace("txt", "eff");
@@ -410,16 +394,18 @@ TEST_F(Editor, TheFocusedBoxAloneShowsItsFrame)
         EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(Editor, DateBoxKeys)
-{
+TEST_F(Editor, DateBoxKeys) {
     struct Case {
         const char* name;
         int key;
         bool opens;
     } cases[] = {
-        {"backspace", Qt::Key_Backspace, false}, {"delete", Qt::Key_Delete, false},
-        {"return", Qt::Key_Return, true},        {"letter", Qt::Key_D, true},
-        {"digit", Qt::Key_5, true},              {"space", Qt::Key_Space, true},
+        {"backspace", Qt::Key_Backspace, false},
+        {"delete", Qt::Key_Delete, false},
+        {"return", Qt::Key_Return, true},
+        {"letter", Qt::Key_D, true},
+        {"digit", Qt::Key_5, true},
+        {"space", Qt::Key_Space, true},
         {"function key", Qt::Key_F2, true},
     };
     for (const Case& c : cases) {
@@ -457,8 +443,7 @@ TEST_F(Editor, DateBoxKeys)
 
 class EditorHints : public Editor {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Editor::SetUp();
         // The test screen is smaller than the design: give the window its design size so
         // the whole panel lies within it.
@@ -468,21 +453,20 @@ protected:
     }
 
     // Near the top left corner, where no other control lies over the one named.
-    void Over(QWidget* w)
-    {
+    void Over(QWidget* w) {
         QTest::mouseMove(w, QPoint(3, 3));
         QApplication::processEvents();
     }
 };
 
-TEST_F(EditorHints, ControlsWriteTheirHintsAndTheBackgroundClearsTheStrip)
-{
+TEST_F(EditorHints, ControlsWriteTheirHintsAndTheBackgroundClearsTheStrip) {
     const struct {
         QWidget* control;
         QString hint;
     } hints[] = {
         {ui().cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {ui().cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {ui().cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda "
+                          "duplicando i dati correnti."},
         {ui().cmdSalva, "Salva la scheda corrente in archivio."},
         {ui().cmdTrova, "Trova una scheda in archivio."},
         {ui().cmdFile, "Allega file alla scheda corrente."},
@@ -501,8 +485,8 @@ TEST_F(EditorHints, ControlsWriteTheirHintsAndTheBackgroundClearsTheStrip)
     };
     EXPECT_EQ(ui().panInfo->text(), kReady);
     // What has no hint leaves the strip as it is, even the design text.
-    QWidget* quiet[] = {ui().txtCampo01, ui().titCampo01, ui().txtNote, ui().lblPosizione,
-                        ui().panInfo, ui().shpInfo, ui().imgSezione01, ui().imgSezione02};
+    QWidget* quiet[] = {ui().txtCampo01, ui().titCampo01, ui().txtNote,      ui().lblPosizione,
+                        ui().panInfo,    ui().shpInfo,    ui().imgSezione01, ui().imgSezione02};
     for (QWidget* w : quiet) {
         Over(w);
         EXPECT_EQ(ui().panInfo->text(), kReady) << w->objectName().toStdString();
@@ -515,8 +499,8 @@ TEST_F(EditorHints, ControlsWriteTheirHintsAndTheBackgroundClearsTheStrip)
         Over(ui().txtCampo02);
         EXPECT_EQ(ui().panInfo->text(), h.hint);
     }
-    QWidget* clearers[] = {ui().shpGruppo01, ui().shpGruppo07, ui().shpGruppo09,
-                           ui().shpSezione01, ui().shpSezione02, ui().shpTitolo,
+    QWidget* clearers[] = {ui().shpGruppo01,     ui().shpGruppo07,  ui().shpGruppo09,
+                           ui().shpSezione01,    ui().shpSezione02, ui().shpTitolo,
                            ui().titNomeArchivio, ui().panContainer};
     for (QWidget* w : clearers) {
         Over(ui().cmdSalva);
@@ -529,8 +513,7 @@ TEST_F(EditorHints, ControlsWriteTheirHintsAndTheBackgroundClearsTheStrip)
     EXPECT_EQ(ui().panInfo->text(), QString());
 }
 
-TEST_F(EditorHints, NeitherShowingNorNewChangesTheStrip)
-{
+TEST_F(EditorHints, NeitherShowingNorNewChangesTheStrip) {
     ui().cmdNuovo->click();
     EXPECT_EQ(ui().panInfo->text(), kReady);
     Over(ui().cmdEsci);

@@ -60,8 +60,7 @@ const char* const kHelpParagraphs[] = {
 
 class OpenedWindows : public EditorTest {};
 
-TEST_F(OpenedWindows, EachButtonOpensItsWindowForOneUseAndOnlyThreeCarryTheTag)
-{
+TEST_F(OpenedWindows, EachButtonOpensItsWindowForOneUseAndOnlyThreeCarryTheTag) {
     struct Case {
         QPushButton* Ui::TfrmDatabase::*button;
         const char* window;
@@ -105,8 +104,7 @@ TEST_F(OpenedWindows, EachButtonOpensItsWindowForOneUseAndOnlyThreeCarryTheTag)
     EXPECT_FALSE(frmAllegaCartella->isVisible());
 }
 
-TEST_F(OpenedWindows, TheAttachmentsWindowGetsTheAttachmentsTrimmed)
-{
+TEST_F(OpenedWindows, TheAttachmentsWindowGetsTheAttachmentsTrimmed) {
     struct Case {
         const char* name;
         QStringList labels; // File01, Desc01, File02, Desc02, File03, Desc03
@@ -136,8 +134,7 @@ TEST_F(OpenedWindows, TheAttachmentsWindowGetsTheAttachmentsTrimmed)
     }
 }
 
-TEST_F(OpenedWindows, TheHelpWindowShowsTheEditorsOwnText)
-{
+TEST_F(OpenedWindows, TheHelpWindowShowsTheEditorsOwnText) {
     QStringList paragraphs;
     for (const char* p : kHelpParagraphs)
         paragraphs << QString::fromUtf8(p);

@@ -18,17 +18,19 @@ namespace {
 const QByteArray kBom = "\xEF\xBB\xBF";
 const QString kNoName = QStringLiteral(
     "Attenzione: per salvare le impostazioni è necessario indicare il nome del database.");
-const QString kDialogTitle = QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
+const QString kDialogTitle =
+    QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
 
-QImage BuiltIn() { return QImage(QStringLiteral(":/img/avvio_immagine.jpg")); }
+QImage BuiltIn() {
+    return QImage(QStringLiteral(":/img/avvio_immagine.jpg"));
+}
 
 // Reads back a picture file and tells which format it really holds.
 struct Stored {
     QImage image;
     QByteArray format;
 };
-Stored ReadPicture(const QString& path)
-{
+Stored ReadPicture(const QString& path) {
     Stored s;
     s.format = QImageReader::imageFormat(path);
     s.image = QImage(path, s.format.constData());
@@ -38,22 +40,19 @@ Stored ReadPicture(const QString& path)
 class StartSettings : public FormsTest {
 protected:
     // Reached the way the user reaches it: start window, settings menu, first choice.
-    void Open()
-    {
+    void Open() {
         frmAvvio->Show();
         frmPassword->Hide();
         frmAvvio->ui.cmdImpostazioni->click();
         frmMenuImpostazioni->ui.btnImpostaAvvio->click();
         ASSERT_EQ(VisibleWindows(), QStringList{"TfrmImpostaAvvio"});
     }
-    void Apply(const QString& name, const QString& subtitle)
-    {
+    void Apply(const QString& name, const QString& subtitle) {
         frmImpostaAvvio->ui.txtNomeArchivio->setText(name);
         frmImpostaAvvio->ui.txtSottotitolo->setText(subtitle);
         frmImpostaAvvio->ui.btnApplica->click();
     }
-    void WriteSettings(const char* name, const char* subtitle)
-    {
+    void WriteSettings(const char* name, const char* subtitle) {
         folder.write("Archivio.ini", kBom + "[Database]\nNome Archivio=" + QByteArray(name) +
                                          "\nSottotitolo Archivio=" + QByteArray(subtitle) + "\n\n");
     }
@@ -63,8 +62,7 @@ protected:
     QTemporaryDir pictures;
 };
 
-TEST_F(StartSettings, FirstVisitShowsEmptyBoxesAndTheBuiltInPicture)
-{
+TEST_F(StartSettings, FirstVisitShowsEmptyBoxesAndTheBuiltInPicture) {
     Open();
     EXPECT_EQ(frmImpostaAvvio->ui.txtNomeArchivio->text(), QString());
     EXPECT_EQ(frmImpostaAvvio->ui.txtSottotitolo->text(), QString());
@@ -76,8 +74,7 @@ TEST_F(StartSettings, FirstVisitShowsEmptyBoxesAndTheBuiltInPicture)
     EXPECT_FALSE(folder.exists("Logo.bmp"));
 }
 
-TEST_F(StartSettings, EveryVisitStartsFromWhatIsStored)
-{
+TEST_F(StartSettings, EveryVisitStartsFromWhatIsStored) {
     WriteSettings("Biblioteca", "I miei libri");
     QImage small(5, 3, QImage::Format_RGB32);
     small.fill(QColor(200, 30, 30));
@@ -97,8 +94,7 @@ TEST_F(StartSettings, EveryVisitStartsFromWhatIsStored)
     EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(5, 3));
 }
 
-TEST_F(StartSettings, ApplyStoresTrimmedTextsAndLeadsHome)
-{
+TEST_F(StartSettings, ApplyStoresTrimmedTextsAndLeadsHome) {
     Open();
     Apply(QStringLiteral("  \tBiblioteca di casa  "), QStringLiteral("   "));
     EXPECT_TRUE(dialogs.shown.empty());
@@ -106,11 +102,11 @@ TEST_F(StartSettings, ApplyStoresTrimmedTextsAndLeadsHome)
     EXPECT_EQ(folder.read("Archivio.ini"),
               kBom + "[Database]\nNome Archivio=Biblioteca di casa\nSottotitolo Archivio=\n\n");
     // What the user typed stays on screen as typed.
-    EXPECT_EQ(frmImpostaAvvio->ui.txtNomeArchivio->text(), QStringLiteral("  \tBiblioteca di casa  "));
+    EXPECT_EQ(frmImpostaAvvio->ui.txtNomeArchivio->text(),
+              QStringLiteral("  \tBiblioteca di casa  "));
 }
 
-TEST_F(StartSettings, AppliedPictureIsWrittenAsBitmap)
-{
+TEST_F(StartSettings, AppliedPictureIsWrittenAsBitmap) {
     // A small JPEG with two clearly different halves, so a mirrored or mangled copy shows.
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(QColor(220, 20, 20));
@@ -139,9 +135,7 @@ TEST_F(StartSettings, AppliedPictureIsWrittenAsBitmap)
              EXPECT_GT(right.blue(), 180);
              EXPECT_LT(right.red(), 60);
          }},
-        {"erased",
-         [] { frmImpostaAvvio->ui.btnCancLogo->click(); },
-         QSize(2, 2),
+        {"erased", [] { frmImpostaAvvio->ui.btnCancLogo->click(); }, QSize(2, 2),
          [](const QImage& img) {
              for (int y = 0; y < 2; ++y)
                  for (int x = 0; x < 2; ++x)
@@ -178,8 +172,7 @@ TEST_F(StartSettings, AppliedPictureIsWrittenAsBitmap)
     EXPECT_EQ(dialogs.fileDialogTitles.value(0), kDialogTitle);
 }
 
-TEST_F(StartSettings, PictureThatCannotBeLoadedGivesWayToTheBuiltInOne)
-{
+TEST_F(StartSettings, PictureThatCannotBeLoadedGivesWayToTheBuiltInOne) {
     folder.write("Logo.bmp", "not a picture at all");
     const QString fake = pictures.filePath(QStringLiteral("rotta.jpg"));
     {
@@ -200,8 +193,7 @@ TEST_F(StartSettings, PictureThatCannotBeLoadedGivesWayToTheBuiltInOne)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(StartSettings, AnnullaStoresNothing)
-{
+TEST_F(StartSettings, AnnullaStoresNothing) {
     WriteSettings("Biblioteca", "I miei libri");
     QImage small(5, 3, QImage::Format_RGB32);
     small.fill(Qt::red);
@@ -216,8 +208,7 @@ TEST_F(StartSettings, AnnullaStoresNothing)
     EXPECT_EQ(folder.read("Logo.bmp"), logo);
 }
 
-TEST_F(StartSettings, BlankNameIsRefused)
-{
+TEST_F(StartSettings, BlankNameIsRefused) {
     for (const char* name : {"", "   ", " \t "}) {
         TearDown();
         SetUp();
@@ -236,8 +227,7 @@ TEST_F(StartSettings, BlankNameIsRefused)
     }
 }
 
-TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWorkSilently)
-{
+TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWorkSilently) {
     // Settings file that cannot be written: reported, nothing else stored, window stays open.
     Open();
     ASSERT_TRUE(QFile::remove(folder.path("Archivio.ini")));
@@ -263,11 +253,11 @@ TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWorkSilently)
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(BackHome());
     EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(912, 409));
-    EXPECT_EQ(folder.read("Archivio.ini"), kBom + "[Database]\nNome Archivio=Album\nSottotitolo Archivio=\n\n");
+    EXPECT_EQ(folder.read("Archivio.ini"),
+              kBom + "[Database]\nNome Archivio=Album\nSottotitolo Archivio=\n\n");
 }
 
-TEST_F(StartSettings, StatusStripHints)
-{
+TEST_F(StartSettings, StatusStripHints) {
     Open();
     QLabel* strip = frmImpostaAvvio->ui.panInfo;
     EXPECT_EQ(strip->text(), QStringLiteral("Pronto per salvare le impostazioni..."));
@@ -284,8 +274,9 @@ TEST_F(StartSettings, StatusStripHints)
         {ui.btnCancLogo, "Cancella immagine."},
         {ui.btnRipristina, "Ripristina immagine di default."},
     };
-    QWidget* clearers[] = {frmImpostaAvvio, ui.panContainer, ui.shpContainer, ui.bkgInfo01, ui.imgLogo,
-                           ui.shpPulsanti, ui.shpSfoglia, ui.shpAnnulla, ui.shpApplica};
+    QWidget* clearers[] = {frmImpostaAvvio, ui.panContainer, ui.shpContainer,
+                           ui.bkgInfo01,    ui.imgLogo,      ui.shpPulsanti,
+                           ui.shpSfoglia,   ui.shpAnnulla,   ui.shpApplica};
     auto enter = [](QWidget* w) {
         QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(w, &e);
@@ -305,8 +296,9 @@ TEST_F(StartSettings, StatusStripHints)
     }
     // Title, gear and the strip itself leave the text as it is, also across visits.
     enter(ui.btnApplica);
-    for (QWidget* quiet : {static_cast<QWidget*>(ui.titImpostaAvvio), static_cast<QWidget*>(ui.icoImpostazioni),
-                           static_cast<QWidget*>(ui.shpInfo), static_cast<QWidget*>(ui.panInfo)}) {
+    for (QWidget* quiet :
+         {static_cast<QWidget*>(ui.titImpostaAvvio), static_cast<QWidget*>(ui.icoImpostazioni),
+          static_cast<QWidget*>(ui.shpInfo), static_cast<QWidget*>(ui.panInfo)}) {
         enter(quiet);
         move(quiet);
     }

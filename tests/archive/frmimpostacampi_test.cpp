@@ -19,18 +19,19 @@ const QString kNoTitle = QStringLiteral(
     "Attenzione: per salvare le impostazioni è necessario compilare il primo campo del database.");
 
 // "Campo 01=" ... "Campo 20=" lines from field `from` on, with the given titles in front.
-QByteArray TitleLines(const QStringList& titles, int from = 1)
-{
+QByteArray TitleLines(const QStringList& titles, int from = 1) {
     QByteArray out;
     for (int n = from; n <= 20; ++n)
-        out += QStringLiteral("Campo %1=%2\n").arg(n, 2, 10, QLatin1Char('0')).arg(titles.value(n - 1)).toUtf8();
+        out += QStringLiteral("Campo %1=%2\n")
+                   .arg(n, 2, 10, QLatin1Char('0'))
+                   .arg(titles.value(n - 1))
+                   .toUtf8();
     return out;
 }
 
 class FieldTitles : public FormsTest {
 protected:
-    void Open()
-    {
+    void Open() {
         frmAvvio->Show();
         frmPassword->Hide();
         frmAvvio->ui.cmdImpostazioni->click();
@@ -41,8 +42,7 @@ protected:
     }
     QLineEdit* Box(int n) const { return frmImpostaCampi->Box(n); }
     QString Title(int n) const { return frmImpostaCampi->Title(n)->text(); }
-    bool FramedOnly(int n) const
-    {
+    bool FramedOnly(int n) const {
         for (int k = 1; k <= 20; ++k)
             if (frmImpostaCampi->Frame(k)->isVisible() != (k == n))
                 return false;
@@ -50,8 +50,7 @@ protected:
     }
 };
 
-TEST_F(FieldTitles, FirstVisitShowsEverythingEmptyWithTheFocusInBoxOne)
-{
+TEST_F(FieldTitles, FirstVisitShowsEverythingEmptyWithTheFocusInBoxOne) {
     Open();
     EXPECT_EQ(frmImpostaCampi->ui.titNomeArchivio->text(), QString());
     for (int n = 1; n <= 20; ++n) {
@@ -63,10 +62,10 @@ TEST_F(FieldTitles, FirstVisitShowsEverythingEmptyWithTheFocusInBoxOne)
     EXPECT_TRUE(FramedOnly(1));
 }
 
-TEST_F(FieldTitles, VisitShowsTheStoredTitlesAndDropsWhatWasNotApplied)
-{
-    folder.write("Archivio.ini", kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome Campi]\nCampo 01=Cognome\n"
-                                        "Campo 02=Nome = e altro\nCampo 20=Note finali\n\n");
+TEST_F(FieldTitles, VisitShowsTheStoredTitlesAndDropsWhatWasNotApplied) {
+    folder.write("Archivio.ini",
+                 kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome Campi]\nCampo 01=Cognome\n"
+                        "Campo 02=Nome = e altro\nCampo 20=Note finali\n\n");
     Open();
     EXPECT_EQ(frmImpostaCampi->ui.titNomeArchivio->text(), QStringLiteral("Rubrica"));
     EXPECT_EQ(Title(1), QStringLiteral("Cognome"));
@@ -88,21 +87,22 @@ TEST_F(FieldTitles, VisitShowsTheStoredTitlesAndDropsWhatWasNotApplied)
     EXPECT_EQ(Box(5)->text(), QString());
 }
 
-TEST_F(FieldTitles, ApplyWritesAllTwentyTitlesKeepingTheSectionsName)
-{
+TEST_F(FieldTitles, ApplyWritesAllTwentyTitlesKeepingTheSectionsName) {
     struct Case {
         const char* name;
         QByteArray before;
         QByteArray after;
     } cases[] = {
         {"section written with a capital C stays so",
-         kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome Campi]\nCampo 01=Cognome\nCampo 02=Nome\n\n",
+         kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome Campi]\nCampo 01=Cognome\nCampo "
+                "02=Nome\n\n",
          kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome Campi]\n" +
              TitleLines({"Nominativo", "Nome"}) + "\n"},
-        {"a file without titles gets a new section",
-         kBom + "[Database]\nNome Archivio=Rubrica\n\n",
-         kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome campi]\n" + TitleLines({"Nominativo"}) + "\n"},
-        {"no file at all", QByteArray(), kBom + "[Nome campi]\n" + TitleLines({"Nominativo"}) + "\n"},
+        {"a file without titles gets a new section", kBom + "[Database]\nNome Archivio=Rubrica\n\n",
+         kBom + "[Database]\nNome Archivio=Rubrica\n\n[Nome campi]\n" + TitleLines({"Nominativo"}) +
+             "\n"},
+        {"no file at all", QByteArray(),
+         kBom + "[Nome campi]\n" + TitleLines({"Nominativo"}) + "\n"},
         {"hand-edited lower-case header and key",
          "[nome campi]\ncampo 01 = Vecchio\nCampo 02=Nome\n",
          kBom + "[nome campi]\n" + TitleLines({"Nominativo", "Nome"}) + "\n"},
@@ -122,8 +122,7 @@ TEST_F(FieldTitles, ApplyWritesAllTwentyTitlesKeepingTheSectionsName)
     }
 }
 
-TEST_F(FieldTitles, LabelPreviewsTheTrimmedTitleOnKeyRelease)
-{
+TEST_F(FieldTitles, LabelPreviewsTheTrimmedTitleOnKeyRelease) {
     Open();
     Box(3)->setFocus();
     QTest::keyClicks(Box(3), QStringLiteral("  Data di nascita  "));
@@ -150,12 +149,9 @@ TEST_F(FieldTitles, LabelPreviewsTheTrimmedTitleOnKeyRelease)
     EXPECT_EQ(folder.read("Archivio.ini"), kBom + "[Nome campi]\n" + TitleLines(titles) + "\n");
 }
 
-TEST_F(FieldTitles, ReturnWalksTheBoxesInARing)
-{
+TEST_F(FieldTitles, ReturnWalksTheBoxesInARing) {
     Open();
-    const struct {
-        int from, to;
-    } cases[] = {{1, 2}, {13, 14}, {14, 15}, {19, 20}, {20, 1}};
+    const struct { int from, to; } cases[] = {{1, 2}, {13, 14}, {14, 15}, {19, 20}, {20, 1}};
     for (const auto& c : cases) {
         Box(c.from)->setFocus();
         ASSERT_TRUE(FramedOnly(c.from)) << c.from;
@@ -171,8 +167,7 @@ TEST_F(FieldTitles, ReturnWalksTheBoxesInARing)
     EXPECT_EQ(frmImpostaCampi->focusWidget(), Box(1));
 }
 
-TEST_F(FieldTitles, BlankFirstTitleIsRefused)
-{
+TEST_F(FieldTitles, BlankFirstTitleIsRefused) {
     folder.write("Archivio.ini", kBom + "[Nome Campi]\nCampo 01=Cognome\n\n");
     for (const char* first : {"", "    ", "\t "}) {
         dialogs.shown.clear();
@@ -192,8 +187,7 @@ TEST_F(FieldTitles, BlankFirstTitleIsRefused)
     }
 }
 
-TEST_F(FieldTitles, SettingsFileThatCannotBeWrittenKeepsTheWindowOpen)
-{
+TEST_F(FieldTitles, SettingsFileThatCannotBeWrittenKeepsTheWindowOpen) {
     Open();
     ASSERT_TRUE(QFile::remove(folder.path("Archivio.ini")));
     ASSERT_TRUE(QDir(folder.path(QString())).mkdir(QStringLiteral("Archivio.ini")));
@@ -205,8 +199,7 @@ TEST_F(FieldTitles, SettingsFileThatCannotBeWrittenKeepsTheWindowOpen)
     EXPECT_EQ(Box(1)->text(), QStringLiteral("Cognome"));
 }
 
-TEST_F(FieldTitles, StatusStripHints)
-{
+TEST_F(FieldTitles, StatusStripHints) {
     Open();
     const auto& ui = frmImpostaCampi->ui;
     QLabel* strip = ui.panInfo;
@@ -227,9 +220,9 @@ TEST_F(FieldTitles, StatusStripHints)
         {ui.btnApplica, "Applica le impostazioni e chiudi questa schermata."},
         {ui.btnAnnulla, "Esci senza salvare le impostazioni."},
     };
-    QWidget* clearers[] = {frmImpostaCampi, ui.panContainer, ui.shpContainer, ui.bkgInfo01, ui.bkgTitolo,
-                           ui.titNomeArchivio, ui.shpSezione01, ui.bkgInfo02, ui.bkgInfo03, ui.shpAnnulla,
-                           ui.shpApplica};
+    QWidget* clearers[] = {frmImpostaCampi, ui.panContainer,    ui.shpContainer, ui.bkgInfo01,
+                           ui.bkgTitolo,    ui.titNomeArchivio, ui.shpSezione01, ui.bkgInfo02,
+                           ui.bkgInfo03,    ui.shpAnnulla,      ui.shpApplica};
     for (const auto& h : hints) {
         for (QWidget* area : clearers) {
             enter(h.control);
@@ -240,8 +233,9 @@ TEST_F(FieldTitles, StatusStripHints)
     }
     // Boxes, labels, pictures and instructions have no hint and leave the strip alone.
     enter(ui.btnAnnulla);
-    for (QWidget* quiet : {static_cast<QWidget*>(Box(4)), static_cast<QWidget*>(ui.titCampo04),
-                           static_cast<QWidget*>(ui.icoFaldoni), static_cast<QWidget*>(ui.lblIstr07)}) {
+    for (QWidget* quiet :
+         {static_cast<QWidget*>(Box(4)), static_cast<QWidget*>(ui.titCampo04),
+          static_cast<QWidget*>(ui.icoFaldoni), static_cast<QWidget*>(ui.lblIstr07)}) {
         enter(quiet);
         move(quiet);
     }

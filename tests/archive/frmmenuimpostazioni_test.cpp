@@ -40,8 +40,7 @@ const char* const kParagraphs[] = {
     "schede.",
 };
 
-QString ExpectedHelpText()
-{
+QString ExpectedHelpText() {
     QStringList parts;
     for (const char* p : kParagraphs)
         parts << QString::fromUtf8(p);
@@ -50,8 +49,7 @@ QString ExpectedHelpText()
 
 class SettingsMenu : public FormsTest {
 protected:
-    void OpenMenu()
-    {
+    void OpenMenu() {
         frmAvvio->Show();
         frmPassword->Hide();
         frmAvvio->ui.cmdImpostazioni->click();
@@ -60,8 +58,7 @@ protected:
     }
 };
 
-TEST_F(SettingsMenu, LeavingShowsTheChosenWindowAndForgetsTheChoice)
-{
+TEST_F(SettingsMenu, LeavingShowsTheChosenWindowAndForgetsTheChoice) {
     using Step = std::function<void()>;
     const Step chooseStart = [] { frmMenuImpostazioni->ui.btnImpostaAvvio->click(); };
     const Step chooseFields = [] { frmMenuImpostazioni->ui.btnImpostaCampi->click(); };
@@ -99,8 +96,7 @@ TEST_F(SettingsMenu, LeavingShowsTheChosenWindowAndForgetsTheChoice)
     }
 }
 
-TEST_F(SettingsMenu, HelpShowsTheSettingsTopicAndKeepsTheMenuAndItsDestination)
-{
+TEST_F(SettingsMenu, HelpShowsTheSettingsTopicAndKeepsTheMenuAndItsDestination) {
     OpenMenu();
     auto [title, text, owner] = CatchHelp([] { frmMenuImpostazioni->ui.imgGuida->click(); });
 
@@ -115,8 +111,7 @@ TEST_F(SettingsMenu, HelpShowsTheSettingsTopicAndKeepsTheMenuAndItsDestination)
     EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"});
 }
 
-TEST_F(SettingsMenu, HelpTopicIsTheProgramsOwnText)
-{
+TEST_F(SettingsMenu, HelpTopicIsTheProgramsOwnText) {
     const qv::HelpTopic topic = qv::HelpImpostazioni();
     EXPECT_EQ(topic.title, QString::fromUtf8(kTitle));
     EXPECT_EQ(topic.Text().toUtf8(), ExpectedHelpText().toUtf8());

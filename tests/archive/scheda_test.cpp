@@ -10,11 +10,12 @@ namespace {
 
 using F = TScheda::FieldId;
 
-QByteArray Raw(const TScheda& r, int offset, int length) { return QByteArray(r.Bytes() + offset, length); }
+QByteArray Raw(const TScheda& r, int offset, int length) {
+    return QByteArray(r.Bytes() + offset, length);
+}
 
 // A full-width text of its own for each field, so an overlap or a wrong width shows.
-QString Filler(int field, int length)
-{
+QString Filler(int field, int length) {
     QString s;
     for (int i = 0; i < length; ++i)
         s += QChar(u'A' + (field + i) % 26);
@@ -23,18 +24,17 @@ QString Filler(int field, int length)
 
 } // namespace
 
-TEST(Scheda, FieldLayout)
-{
+TEST(Scheda, FieldLayout) {
     static_assert(sizeof(TScheda) == 4442);
     struct Case {
         F field;
         int offset, capacity;
     } cases[] = {
-        {TScheda::Campo01, 0, 50},     {TScheda::Campo02, 51, 50},    {TScheda::Campo12, 561, 50},
-        {TScheda::Campo13, 612, 250},  {TScheda::Campo14, 863, 250},  {TScheda::Campo20, 2369, 250},
-        {TScheda::Codice, 2620, 50},   {TScheda::Data, 2671, 10},     {TScheda::Note, 2682, 250},
-        {TScheda::Segnala, 2933, 2},   {TScheda::File01, 2936, 250},  {TScheda::File02, 3187, 250},
-        {TScheda::File03, 3438, 250},  {TScheda::Desc01, 3689, 250},  {TScheda::Desc02, 3940, 250},
+        {TScheda::Campo01, 0, 50},    {TScheda::Campo02, 51, 50},   {TScheda::Campo12, 561, 50},
+        {TScheda::Campo13, 612, 250}, {TScheda::Campo14, 863, 250}, {TScheda::Campo20, 2369, 250},
+        {TScheda::Codice, 2620, 50},  {TScheda::Data, 2671, 10},    {TScheda::Note, 2682, 250},
+        {TScheda::Segnala, 2933, 2},  {TScheda::File01, 2936, 250}, {TScheda::File02, 3187, 250},
+        {TScheda::File03, 3438, 250}, {TScheda::Desc01, 3689, 250}, {TScheda::Desc02, 3940, 250},
         {TScheda::Desc03, 4191, 250},
     };
     for (const auto& c : cases) {
@@ -42,11 +42,11 @@ TEST(Scheda, FieldLayout)
         EXPECT_EQ(TScheda::Capacity(c.field), c.capacity) << c.field;
     }
     for (int n = 1; n <= 20; ++n)
-        EXPECT_EQ(TScheda::Offset(TScheda::Campo(n)), n <= 12 ? 51 * (n - 1) : 612 + 251 * (n - 13)) << n;
+        EXPECT_EQ(TScheda::Offset(TScheda::Campo(n)), n <= 12 ? 51 * (n - 1) : 612 + 251 * (n - 13))
+            << n;
 }
 
-TEST(Scheda, EveryFieldKeepsItsOwnFullText)
-{
+TEST(Scheda, EveryFieldKeepsItsOwnFullText) {
     TScheda r;
     for (int f = 0; f < TScheda::FieldCount; ++f)
         r.SetField(F(f), Filler(f, TScheda::Capacity(F(f))));
@@ -63,8 +63,7 @@ TEST(Scheda, EveryFieldKeepsItsOwnFullText)
     EXPECT_EQ(offset, TScheda::kSize);
 }
 
-TEST(Scheda, FlagHasTwoFixedForms)
-{
+TEST(Scheda, FlagHasTwoFixedForms) {
     TScheda r;
     r.SetSegnala(true);
     EXPECT_EQ(Raw(r, 2933, 3), QByteArray("\x02\x53\xEC"));
@@ -74,8 +73,7 @@ TEST(Scheda, FlagHasTwoFixedForms)
     EXPECT_EQ(r.Field(TScheda::Segnala), QStringLiteral("No"));
 }
 
-TEST(Scheda, TextIsTrimmedConvertedAndCut)
-{
+TEST(Scheda, TextIsTrimmedConvertedAndCut) {
     struct Case {
         F field;
         QString in;
@@ -101,8 +99,7 @@ TEST(Scheda, TextIsTrimmedConvertedAndCut)
     }
 }
 
-TEST(Scheda, ShorterTextLeavesTheRestOfTheFieldAsItWas)
-{
+TEST(Scheda, ShorterTextLeavesTheRestOfTheFieldAsItWas) {
     TScheda r;
     r.SetField(TScheda::Codice, "ABCDEFGH");
     r.SetField(TScheda::Codice, "xy");
@@ -110,8 +107,7 @@ TEST(Scheda, ShorterTextLeavesTheRestOfTheFieldAsItWas)
     EXPECT_EQ(r.Field(TScheda::Codice), "xy");
 }
 
-TEST(Scheda, LengthByteBeyondCapacityReadsTheCapacity)
-{
+TEST(Scheda, LengthByteBeyondCapacityReadsTheCapacity) {
     TScheda r;
     r.SetField(TScheda::Note, "following field");
     char* data = r.Bytes() + TScheda::Offset(TScheda::Data);

@@ -12,8 +12,7 @@ namespace {
 
 class ArchiveFaults : public FaultTest {};
 
-TEST_F(ArchiveFaults, AnArchiveThatIsAFolderLeavesEveryListWindowUsable)
-{
+TEST_F(ArchiveFaults, AnArchiveThatIsAFolderLeavesEveryListWindowUsable) {
     BlockArchive();
 
     // Search: the plain box, the filters stay up; once the archive is back, Cerca works.
@@ -33,7 +32,8 @@ TEST_F(ArchiveFaults, AnArchiveThatIsAFolderLeavesEveryListWindowUsable)
         EXPECT_TRUE(TakeMessages().empty());
         EXPECT_TRUE(w->ui.panContainer->isVisible());
         EXPECT_EQ(Lines(w->ui.lstRecords).size(), 2);
-        EXPECT_EQ(w->ui.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 2 schede."));
+        EXPECT_EQ(w->ui.lblTrovate->text(),
+                  QStringLiteral("Il presente riepilogo contiene 2 schede."));
     });
     BlockArchive();
 
@@ -60,8 +60,9 @@ TEST_F(ArchiveFaults, AnArchiveThatIsAFolderLeavesEveryListWindowUsable)
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0].text, kEmptyList);
         EXPECT_EQ(shown[1].kind, qv::MsgKind::Warning);
-        EXPECT_EQ(shown[1].text, QStringLiteral("Operazione di stampa non applicabile: il riepilogo "
-                                                "non contiene nessuna voce."));
+        EXPECT_EQ(shown[1].text,
+                  QStringLiteral("Operazione di stampa non applicabile: il riepilogo "
+                                 "non contiene nessuna voce."));
         frmMenuRiepilogo->ui.lblAttendere->show();
     });
     EXPECT_FALSE(frmMenuRiepilogo->ui.lblAttendere->isVisible());
@@ -82,8 +83,7 @@ TEST_F(ArchiveFaults, AnArchiveThatIsAFolderLeavesEveryListWindowUsable)
     EXPECT_TRUE(ArchiveStillBlocked());
 }
 
-TEST_F(ArchiveFaults, ALoadFromAListWhoseArchiveHasGoneClosesTheListAndLeavesTheEditor)
-{
+TEST_F(ArchiveFaults, ALoadFromAListWhoseArchiveHasGoneClosesTheListAndLeavesTheEditor) {
     const QByteArray records = Bytes({Record("Rossi", true), Record("Verdi", true)});
     folder.write("Database.pro", records);
     TypeNewRecord(QStringLiteral("Sullo schermo"));
@@ -111,8 +111,7 @@ TEST_F(ArchiveFaults, ALoadFromAListWhoseArchiveHasGoneClosesTheListAndLeavesThe
     EXPECT_EQ(Archive(), records);
 }
 
-TEST_F(ArchiveFaults, AFullDiskFailsTheAppendAndTheScreenWaitsForTheNextSave)
-{
+TEST_F(ArchiveFaults, AFullDiskFailsTheAppendAndTheScreenWaitsForTheNextSave) {
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full";
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder.path("Database.pro")));
@@ -140,8 +139,7 @@ TEST_F(ArchiveFaults, AFullDiskFailsTheAppendAndTheScreenWaitsForTheNextSave)
 
 // A disk that fills up part-way through a record leaves a truncated tail: no window may
 // show it, count it or lose a whole record over it, and the next append goes over it.
-TEST_F(ArchiveFaults, AnAppendCutShortLeavesATailThatNoWindowShowsAndTheNextAppendOverwrites)
-{
+TEST_F(ArchiveFaults, AnAppendCutShortLeavesATailThatNoWindowShowsAndTheNextAppendOverwrites) {
     const QByteArray two = Bytes({Record("Primo", true), Record("Secondo")});
     folder.write("Database.pro", two);
     TypeNewRecord(QStringLiteral("Terzo"));
@@ -164,7 +162,8 @@ TEST_F(ArchiveFaults, AnAppendCutShortLeavesATailThatNoWindowShowsAndTheNextAppe
 
     Search([&](TfrmTrovaDatabase* w) {
         w->btnCercaClick();
-        EXPECT_EQ(w->ui.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 2 schede."));
+        EXPECT_EQ(w->ui.lblTrovate->text(),
+                  QStringLiteral("Il presente riepilogo contiene 2 schede."));
     });
     Use<TfrmSegnalati>([&](TfrmSegnalati* w) { EXPECT_EQ(Lines(w->ui.lstRecords).size(), 1); });
     Use<TfrmExpDatabase>([&](TfrmExpDatabase* w) { EXPECT_EQ(w->Grid()->rowCount(), 2); });
@@ -194,8 +193,7 @@ TEST_F(ArchiveFaults, AnAppendCutShortLeavesATailThatNoWindowShowsAndTheNextAppe
 
 // A record whose length bytes claim more than their fields hold (never written by the
 // program) reads as each field's full width, in every window, and a save puts it right.
-TEST_F(ArchiveFaults, LengthBytesBeyondTheirFieldsReadAsTheWholeFieldEverywhere)
-{
+TEST_F(ArchiveFaults, LengthBytesBeyondTheirFieldsReadAsTheWholeFieldEverywhere) {
     TScheda odd;
     for (int f = 0; f < int(TScheda::FieldCount); ++f) {
         const auto id = static_cast<F>(f);
@@ -255,7 +253,9 @@ TEST_F(ArchiveFaults, LengthBytesBeyondTheirFieldsReadAsTheWholeFieldEverywhere)
     std::memcpy(saved.Bytes(), after.constData() + TScheda::kSize, TScheda::kSize);
     for (int f = 0; f < int(TScheda::FieldCount); ++f) {
         const auto id = static_cast<F>(f);
-        EXPECT_LE(static_cast<unsigned char>(saved.Bytes()[TScheda::Offset(id)]), TScheda::Capacity(id)) << f;
+        EXPECT_LE(static_cast<unsigned char>(saved.Bytes()[TScheda::Offset(id)]),
+                  TScheda::Capacity(id))
+            << f;
         EXPECT_EQ(saved.Field(id), odd.Field(id)) << f;
     }
 }

@@ -8,8 +8,7 @@ namespace {
 
 class ExportFaults : public FaultTest {};
 
-TEST_F(ExportFaults, AnExportCutShortByAFullDiskKeepsThePreviousFileAndCanBeRepeated)
-{
+TEST_F(ExportFaults, AnExportCutShortByAFullDiskKeepsThePreviousFileAndCanBeRepeated) {
     const struct {
         const char* name;
         int records;
@@ -56,7 +55,8 @@ TEST_F(ExportFaults, AnExportCutShortByAFullDiskKeepsThePreviousFileAndCanBeRepe
             const QByteArray xls = folder.read("Database.xls");
             EXPECT_TRUE(xls.endsWith("</tr></table></body></html>")) << c.name;
             EXPECT_EQ(xls.count("<tr>"), c.rows + 1) << c.name;
-            EXPECT_EQ(opener.opened, QStringList{'"' + folder.path("Database.xls") + '"'}) << c.name;
+            EXPECT_EQ(opener.opened, QStringList{'"' + folder.path("Database.xls") + '"'})
+                << c.name;
         });
         EXPECT_EQ(Archive(), archive) << c.name;
     }

@@ -35,23 +35,21 @@ inline const QString kAccessFailure = QStringLiteral(
 inline const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-inline const QString kExportFailed = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
+inline const QString kExportFailed =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file di Excel non sia già aperto.");
 
 // Files may grow only up to a size while it lives: writes beyond it fail the way they fail on
 // a full disk, also for root, whom permission bits do not stop.
 class DiskLimit {
 public:
-    explicit DiskLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
+    explicit DiskLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &m_saved);
         rlimit small = m_saved;
         small.rlim_cur = bytes;
         m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
-    ~DiskLimit()
-    {
+    ~DiskLimit() {
         setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_handler);
     }
@@ -69,8 +67,7 @@ class FaultTest : public FormsTest {
 protected:
     // A record as the editor stores it: field 1, code, date and flag.
     static qv::TScheda Record(const QString& campo01, bool flagged = false,
-                              const QString& data = QStringLiteral("01/02/2024"))
-    {
+                              const QString& data = QStringLiteral("01/02/2024")) {
         qv::TScheda r;
         r.SetField(qv::TScheda::Campo01, campo01);
         r.SetField(qv::TScheda::Codice, QStringLiteral("C1"));
@@ -79,8 +76,7 @@ protected:
         return r;
     }
 
-    static QByteArray Bytes(const std::vector<qv::TScheda>& records)
-    {
+    static QByteArray Bytes(const std::vector<qv::TScheda>& records) {
         QByteArray bytes;
         for (const qv::TScheda& r : records)
             bytes.append(r.Bytes(), qv::TScheda::kSize);
@@ -90,26 +86,23 @@ protected:
     QByteArray Archive() const { return folder.read(QStringLiteral("Database.pro")); }
 
     // The archive path made a folder: it can be neither opened nor created as a file.
-    void BlockArchive() const
-    {
+    void BlockArchive() const {
         QFile::remove(folder.path(QStringLiteral("Database.pro")));
         ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("Database.pro"))));
     }
     // Still the empty folder it was made: nothing was written into it or put in its place.
-    bool ArchiveStillBlocked() const
-    {
+    bool ArchiveStillBlocked() const {
         const QString path = folder.path(QStringLiteral("Database.pro"));
-        return QFileInfo(path).isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                 QDir::Hidden | QDir::System);
+        return QFileInfo(path).isDir() &&
+               QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
     }
-    void UnblockArchive() const
-    {
+    void UnblockArchive() const {
         ASSERT_TRUE(QDir(folder.path(QStringLiteral("Database.pro"))).removeRecursively());
     }
 
     // The record editor, reached from the start window.
-    Ui::TfrmDatabase& Editor()
-    {
+    Ui::TfrmDatabase& Editor() {
         if (!frmDatabase->isVisible()) {
             frmPassword->Hide();
             frmAvvio->Show();
@@ -119,16 +112,14 @@ protected:
     }
 
     // The editor's screen ready to be saved as a new record.
-    void TypeNewRecord(const QString& campo01)
-    {
+    void TypeNewRecord(const QString& campo01) {
         Editor().txtCampo01->setText(campo01);
         Editor().txtCodice->setText(QStringLiteral("C9"));
         Editor().txtData->setText(QStringLiteral("05/03/2024"));
         Editor().lblPosizione->clear();
     }
 
-    std::vector<ShownMessage> TakeMessages()
-    {
+    std::vector<ShownMessage> TakeMessages() {
         std::vector<ShownMessage> m;
         m.swap(dialogs.shown);
         return m;
@@ -137,22 +128,19 @@ protected:
     // A one-use window opened by the editor: created, prepared, shown modally with body run
     // while it is up, closed if body left it open, destroyed.
     template <class W>
-    void Use(const std::function<void(W*)>& body, const std::function<void(W*)>& before = {})
-    {
+    void Use(const std::function<void(W*)>& body, const std::function<void(W*)>& before = {}) {
         Editor();
         UseModal<W>(frmDatabase, body, before);
     }
 
-    void Search(const std::function<void(TfrmTrovaDatabase*)>& body)
-    {
+    void Search(const std::function<void(TfrmTrovaDatabase*)>& body) {
         Use<TfrmTrovaDatabase>(body, [](TfrmTrovaDatabase* w) {
             w->ui.lblMemory->setText(QStringLiteral("database"));
         });
     }
 
     // A summary of the whole year on the criteria window; body runs on the result window.
-    void Summary(const std::function<void(TfrmRiepilogo*)>& body)
-    {
+    void Summary(const std::function<void(TfrmRiepilogo*)>& body) {
         frmPassword->Hide();
         frmDatabase->Hide();
         frmAvvio->Show();
@@ -179,8 +167,7 @@ protected:
         frmMenuRiepilogo->btnEsciClick();
     }
 
-    static QStringList Lines(QListView* list)
-    {
+    static QStringList Lines(QListView* list) {
         QStringList lines;
         for (int r = 0; r < list->model()->rowCount(); ++r)
             lines << list->model()->index(r, 0).data().toString();
@@ -188,8 +175,7 @@ protected:
     }
 
     // As a mouse does it: a click picks the line, the second click is the double click.
-    static void DoubleClickLine(QListView* list, int row)
-    {
+    static void DoubleClickLine(QListView* list, int row) {
         const QPoint p = list->visualRect(list->model()->index(row, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
@@ -199,4 +185,6 @@ protected:
 } // namespace qvtest
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -12,8 +12,7 @@ using namespace qvtest;
 
 namespace {
 
-QByteArray Bitmap(int width, int height, Qt::GlobalColor colour)
-{
+QByteArray Bitmap(int width, int height, Qt::GlobalColor colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
@@ -24,8 +23,7 @@ QByteArray Bitmap(int width, int height, Qt::GlobalColor colour)
 }
 
 // A bitmap's headers claiming the given size, followed by pixels bytes of pixel data.
-QByteArray BitmapHeader(qint32 width, qint32 height, int pixels)
-{
+QByteArray BitmapHeader(qint32 width, qint32 height, int pixels) {
     QByteArray bytes = Bitmap(1, 1, Qt::red).left(54);
     qToLittleEndian(width, bytes.data() + 18);
     qToLittleEndian(height, bytes.data() + 22);
@@ -34,8 +32,7 @@ QByteArray BitmapHeader(qint32 width, qint32 height, int pixels)
 
 class PictureFaults : public FaultTest {
 protected:
-    void OpenSettings()
-    {
+    void OpenSettings() {
         frmAvvio->ui.cmdImpostazioni->click();
         frmMenuImpostazioni->ui.btnImpostaAvvio->click();
         ASSERT_EQ(VisibleWindows(), QStringList{"TfrmImpostaAvvio"});
@@ -44,8 +41,7 @@ protected:
     QImage BuiltIn() const { return frmAvvio->ui.imgTemp->pixmap().toImage(); }
 };
 
-TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplacesIt)
-{
+TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplacesIt) {
     const struct {
         const char* name;
         QByteArray bytes; // empty: a folder named Logo.bmp
@@ -54,7 +50,8 @@ TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplace
         {"a bitmap claiming 60000 by 60000 pixels", BitmapHeader(60000, 60000, 4096)},
         {"a bitmap of negative size", BitmapHeader(-5, -7, 4096)},
         {"a bitmap of no size", BitmapHeader(0, 0, 4096)},
-        {"a PNG signature and nothing valid", QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(100, 'x')},
+        {"a PNG signature and nothing valid",
+         QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(100, 'x')},
         {"a JPEG marker alone", QByteArray("\xFF\xD8\xFF")},
         {"text", QByteArray("Logo della ditta")},
         {"a folder", {}},
@@ -89,18 +86,18 @@ TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplace
             EXPECT_EQ(StartPicture(), BuiltIn()) << c.name;
         } else {
             EXPECT_EQ(QImage(folder.path("Logo.bmp"), "BMP").size(), QSize(2, 2)) << c.name;
-            EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::white)) << c.name;
+            EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::white))
+                << c.name;
         }
         QDir(folder.path("Logo.bmp")).removeRecursively();
     }
 }
 
-TEST_F(PictureFaults, ALogoThatCannotBeWrittenLeavesTheStoredOneByteForByte)
-{
+TEST_F(PictureFaults, ALogoThatCannotBeWrittenLeavesTheStoredOneByteForByte) {
     const QByteArray old = Bitmap(40, 20, Qt::red);
     const struct {
         const char* name;
-        bool blank; // the eraser's blank picture, else the built-in one
+        bool blank;  // the eraser's blank picture, else the built-in one
         rlim_t room; // enough for the settings file, not for the picture
     } cases[] = {
         {"the built-in picture, a megabyte written as it goes", false, 64 * 1024},
@@ -131,7 +128,8 @@ TEST_F(PictureFaults, ALogoThatCannotBeWrittenLeavesTheStoredOneByteForByte)
             << c.name;
         // The start window shows the picture that is still stored.
         EXPECT_EQ(frmAvvio->ui.titNomeArchivio->text(), QStringLiteral("Album")) << c.name;
-        EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::red)) << c.name;
+        EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::red))
+            << c.name;
     }
 }
 

@@ -16,8 +16,7 @@ enum class Obstacle { Missing, FileInItsPlace };
 
 class UnusableFolder : public FaultTest, public ::testing::WithParamInterface<Obstacle> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FaultTest::SetUp();
         place = folder.path(QStringLiteral("cartella"));
         if (GetParam() == Obstacle::FileInItsPlace)
@@ -25,15 +24,13 @@ protected:
         qv::SetAppFolder(place);
     }
     // Nothing appeared where the folder should be, and a file there kept its bytes.
-    bool Untouched() const
-    {
+    bool Untouched() const {
         if (GetParam() == Obstacle::Missing)
             return !QFileInfo::exists(place);
         return folder.read(QStringLiteral("cartella")) == "un file, non una cartella";
     }
     // Plain boxes from the default error report, each naming the settings file.
-    void ExpectSettingsReport(const char* where, size_t count = 1)
-    {
+    void ExpectSettingsReport(const char* where, size_t count = 1) {
         const auto shown = TakeMessages();
         ASSERT_EQ(shown.size(), count) << where;
         for (const ShownMessage& m : shown) {
@@ -45,8 +42,7 @@ protected:
     QString place;
 };
 
-TEST_P(UnusableFolder, ThePasswordWindowsRefuseEveryPasswordAndCreateNoStore)
-{
+TEST_P(UnusableFolder, ThePasswordWindowsRefuseEveryPasswordAndCreateNoStore) {
     frmPassword->ui.txtPassword->setText(QStringLiteral("ventagliorosso"));
     frmPassword->cmdOKClick();
     auto shown = TakeMessages();
@@ -71,8 +67,7 @@ TEST_P(UnusableFolder, ThePasswordWindowsRefuseEveryPasswordAndCreateNoStore)
     EXPECT_TRUE(Untouched());
 }
 
-TEST_P(UnusableFolder, SettingsThatCannotBeWrittenBackAreReportedAndTheWindowsGoOn)
-{
+TEST_P(UnusableFolder, SettingsThatCannotBeWrittenBackAreReportedAndTheWindowsGoOn) {
     // Start window: the texts read (empty) are shown, the picture is not loaded.
     const QImage design = frmAvvio->ui.imgLogo->pixmap().toImage();
     frmPassword->Hide();
@@ -107,8 +102,7 @@ TEST_P(UnusableFolder, SettingsThatCannotBeWrittenBackAreReportedAndTheWindowsGo
     EXPECT_TRUE(Untouched());
 }
 
-TEST_P(UnusableFolder, TheArchiveWindowsFailEachTheirOwnWay)
-{
+TEST_P(UnusableFolder, TheArchiveWindowsFailEachTheirOwnWay) {
     Editor();
     ExpectSettingsReport("start window and record editor", 2);
 

@@ -18,10 +18,10 @@ class SettingsFaults : public FaultTest {
 protected:
     // What the start window, the record editor and the search window show of the settings.
     struct Seen {
-        QString name, subtitle, editorName, editorTitle01, editorTitle20, searchTitle01, searchTitle10;
+        QString name, subtitle, editorName, editorTitle01, editorTitle20, searchTitle01,
+            searchTitle10;
     };
-    Seen ShowReaders()
-    {
+    Seen ShowReaders() {
         Seen s;
         frmPassword->Hide();
         frmDatabase->Hide();
@@ -38,8 +38,7 @@ protected:
         });
         return s;
     }
-    void ApplyTitle01(const QString& title)
-    {
+    void ApplyTitle01(const QString& title) {
         frmDatabase->Hide();
         frmAvvio->Show();
         frmAvvio->ui.cmdImpostazioni->click();
@@ -49,12 +48,12 @@ protected:
     }
 };
 
-TEST_F(SettingsFaults, BigEndianUtf16IsReadByEveryWindowAndStaysBigEndian)
-{
+TEST_F(SettingsFaults, BigEndianUtf16IsReadByEveryWindowAndStaysBigEndian) {
     const QString text = QStringLiteral(
         "[Database]\nNome Archivio=Caffè ☃ 𝄞\nSottotitolo Archivio=Il mio archivio\n\n"
         "[Nome Campi]\nCampo 01=Titolo uno\nCampo 10=Dieci\nCampo 20=Venti\n\n");
-    const QByteArray file = "\xFE\xFF" + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+    const QByteArray file =
+        "\xFE\xFF" + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
     folder.write("Archivio.ini", file);
 
     const Seen seen = ShowReaders();
@@ -78,8 +77,7 @@ TEST_F(SettingsFaults, BigEndianUtf16IsReadByEveryWindowAndStaysBigEndian)
     EXPECT_TRUE(back.contains(QStringLiteral("Nome Archivio=Caffè ☃ 𝄞\n")));
 }
 
-TEST_F(SettingsFaults, BytesThatAreNotUtf8ReadAsReplacementsAndLoseNothingElse)
-{
+TEST_F(SettingsFaults, BytesThatAreNotUtf8ReadAsReplacementsAndLoseNothingElse) {
     folder.write("Archivio.ini",
                  "[Database]\nNome Archivio=Caff\xE8\nSottotitolo Archivio=Sotto\xFF\xFEtitolo\n\n"
                  "[Nome Campi]\nCampo 01=Uno\xC3\nCampo 10=Dieci\nCampo 20=\xC0\xAF\n\n");
@@ -97,20 +95,20 @@ TEST_F(SettingsFaults, BytesThatAreNotUtf8ReadAsReplacementsAndLoseNothingElse)
     EXPECT_TRUE(rewritten.startsWith(kBom));
     EXPECT_EQ(QString::fromUtf8(rewritten.mid(3)),
               "[Database]\nNome Archivio=Caff" + r + "\nSottotitolo Archivio=Sotto" + r + r +
-                  "titolo\n\n[Nome Campi]\nCampo 01=Uno" + r + "\nCampo 10=Dieci\nCampo 20=" + r + r +
-                  "\n\n");
+                  "titolo\n\n[Nome Campi]\nCampo 01=Uno" + r + "\nCampo 10=Dieci\nCampo 20=" + r +
+                  r + "\n\n");
     ShowReaders();
     EXPECT_EQ(folder.read("Archivio.ini"), rewritten);
 }
 
-TEST_F(SettingsFaults, ATenMegabyteFileIsReadWholeAndKeptByteForByte)
-{
+TEST_F(SettingsFaults, ATenMegabyteFileIsReadWholeAndKeptByteForByte) {
     // Ten megabytes of entries nobody reads, then the program's own keys, one of them long.
     QByteArray file = kBom + "[Altro]\n";
     for (int i = 0; file.size() < 10 * 1024 * 1024; ++i)
         file += "Chiave " + QByteArray::number(i) + "=" + QByteArray(60, 'v') + "\n";
     const QByteArray longName(1024 * 1024, 'n');
-    file += "\n[Database]\nNome Archivio=" + longName + "\nSottotitolo Archivio=Sotto\n\n"
+    file += "\n[Database]\nNome Archivio=" + longName +
+            "\nSottotitolo Archivio=Sotto\n\n"
             "[Nome Campi]\nCampo 01=Uno\nCampo 10=Dieci\nCampo 20=Venti\n\n";
     folder.write("Archivio.ini", file);
 
@@ -124,9 +122,9 @@ TEST_F(SettingsFaults, ATenMegabyteFileIsReadWholeAndKeptByteForByte)
     EXPECT_EQ(folder.read("Archivio.ini"), file);
 }
 
-TEST_F(SettingsFaults, ADiskThatFillsUpDuringApplyKeepsTheOldFileAndTheWindowOpen)
-{
-    const QByteArray file = kBom + "[Database]\nNome Archivio=Biblioteca\n\n[Nome Campi]\nCampo 01=Autore\n\n";
+TEST_F(SettingsFaults, ADiskThatFillsUpDuringApplyKeepsTheOldFileAndTheWindowOpen) {
+    const QByteArray file =
+        kBom + "[Database]\nNome Archivio=Biblioteca\n\n[Nome Campi]\nCampo 01=Autore\n\n";
     folder.write("Archivio.ini", file);
     frmPassword->Hide();
     frmAvvio->Show();
@@ -146,7 +144,8 @@ TEST_F(SettingsFaults, ADiskThatFillsUpDuringApplyKeepsTheOldFileAndTheWindowOpe
     EXPECT_TRUE(shown[0].text.contains(QLatin1String("Archivio.ini")));
     EXPECT_EQ(VisibleWindows(), QStringList{"TfrmImpostaCampi"});
     EXPECT_EQ(folder.read("Archivio.ini"), file);
-    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"Archivio.ini"});
+    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Archivio.ini"});
 
     // With room again, the same Apply stores the titles and leads home.
     frmImpostaCampi->ui.btnApplica->click();

@@ -19,33 +19,29 @@ const QString kDone = QStringLiteral("Modifica della password completata con suc
 
 class StoreFaults : public FaultTest {
 protected:
-    static QByteArray Store(const QString& value)
-    {
+    static QByteArray Store(const QString& value) {
         return "\xEF\xBB\xBF[Accesso]\nValore=" + value.toUtf8() + "\n\n";
     }
-    void OpenChange(const QString& old, const QString& fresh)
-    {
+    void OpenChange(const QString& old, const QString& fresh) {
         frmPassword->ui.btnCambiaPassword->click();
         frmCambiaPassword->ui.txtPasswordOld->setText(old);
         frmCambiaPassword->ui.txtPasswordNew->setText(fresh);
         frmCambiaPassword->ui.txtConferma->setText(fresh);
     }
-    QStringList ChangeBoxes() const
-    {
-        return {frmCambiaPassword->ui.txtPasswordOld->text(), frmCambiaPassword->ui.txtPasswordNew->text(),
+    QStringList ChangeBoxes() const {
+        return {frmCambiaPassword->ui.txtPasswordOld->text(),
+                frmCambiaPassword->ui.txtPasswordNew->text(),
                 frmCambiaPassword->ui.txtConferma->text()};
     }
     // The one message shown since the last look, or an empty text.
-    QString OnlyMessage()
-    {
+    QString OnlyMessage() {
         const auto shown = TakeMessages();
         EXPECT_LE(shown.size(), 1u);
         return shown.empty() ? QString() : shown[0].text;
     }
 };
 
-TEST_F(StoreFaults, AnOddLengthStoreOpensAndIsRewrittenWholeByAChange)
-{
+TEST_F(StoreFaults, AnOddLengthStoreOpensAndIsRewrittenWholeByAChange) {
     const QString stored = qv::StoredFormOf(QStringLiteral("ventagliorosso"));
     folder.write("unins000.dll", Store(stored + "F"));
     OpenChange(QStringLiteral("ventagliorosso"), QStringLiteral("gatto nero"));
@@ -58,8 +54,7 @@ TEST_F(StoreFaults, AnOddLengthStoreOpensAndIsRewrittenWholeByAChange)
     EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"});
 }
 
-TEST_F(StoreFaults, ADamagedStoreIsReportedUntouchedAndTheSameTryWorksOnceItIsRepaired)
-{
+TEST_F(StoreFaults, ADamagedStoreIsReportedUntouchedAndTheSameTryWorksOnceItIsRepaired) {
     const QString stored = qv::StoredFormOf(QStringLiteral("ventagliorosso"));
     const struct {
         const char* name;
@@ -116,12 +111,12 @@ TEST_F(StoreFaults, ADamagedStoreIsReportedUntouchedAndTheSameTryWorksOnceItIsRe
         repair();
         frmCambiaPassword->ui.cmdOK->click();
         EXPECT_EQ(OnlyMessage(), kDone) << c.name;
-        EXPECT_EQ(folder.read("unins000.dll"), Store(qv::StoredFormOf(QStringLiteral("nuova")))) << c.name;
+        EXPECT_EQ(folder.read("unins000.dll"), Store(qv::StoredFormOf(QStringLiteral("nuova"))))
+            << c.name;
     }
 }
 
-TEST_F(StoreFaults, AStoreThatCannotBeRewrittenKeepsTheOldPasswordByteForByte)
-{
+TEST_F(StoreFaults, AStoreThatCannotBeRewrittenKeepsTheOldPasswordByteForByte) {
     const QByteArray old = Store(qv::StoredFormOf(QStringLiteral("ventagliorosso")));
     folder.write("unins000.dll", old);
     OpenChange(QStringLiteral("ventagliorosso"), QStringLiteral("una password piuttosto lunga"));
@@ -135,7 +130,8 @@ TEST_F(StoreFaults, AStoreThatCannotBeRewrittenKeepsTheOldPasswordByteForByte)
                                           "una password piuttosto lunga"}));
     EXPECT_EQ(VisibleWindows(), QStringList{"TfrmCambiaPassword"});
     EXPECT_EQ(folder.read("unins000.dll"), old);
-    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
+    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"unins000.dll"});
 
     // The old password still opens the program.
     frmCambiaPassword->ui.cmdEsci->click();

@@ -3,8 +3,7 @@
 #include "archive/archive.h"
 #include "tests/fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = qvfuzz::ScratchPath("Database.pro");
     qvfuzz::WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), int(size)));
     qv::ArchiveFile archive;

@@ -4,8 +4,7 @@
 #include "platform/errors.h"
 #include "tests/fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = (qv::SetDateSettings(), true);
     (void)once;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));

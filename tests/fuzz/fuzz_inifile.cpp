@@ -4,14 +4,14 @@
 #include "platform/inifile.h"
 #include "tests/fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = qvfuzz::ScratchPath("settings.ini");
     qvfuzz::WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), int(size)));
     {
         qv::TIniFile ini(path);
         ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString());
-        ini.WriteString(QStringLiteral("Nome campi"), QStringLiteral("Campo 01"), QStringLiteral("a=b"));
+        ini.WriteString(QStringLiteral("Nome campi"), QStringLiteral("Campo 01"),
+                        QStringLiteral("a=b"));
         ini.UpdateFile();
     }
     const QByteArray first = qvfuzz::ReadFile(path);

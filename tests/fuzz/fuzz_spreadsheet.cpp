@@ -15,8 +15,7 @@
 namespace {
 
 // What a spreadsheet program shows for the bytes of one cell.
-QString Unescape(const QByteArray& bytes, bool* ok)
-{
+QString Unescape(const QByteArray& bytes, bool* ok) {
     const QString text = qv::FromCodePage(bytes);
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -60,8 +59,7 @@ QString Unescape(const QByteArray& bytes, bool* ok)
 
 // The text a cell stands for: trimmed, and half a surrogate pair, which names no character,
 // as "?".
-QString Expected(const QString& cell)
-{
+QString Expected(const QString& cell) {
     QString t = qv::Trim(cell);
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
@@ -74,8 +72,7 @@ QString Expected(const QString& cell)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     const int rows = data[0] % 4;

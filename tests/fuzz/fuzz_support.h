@@ -9,29 +9,25 @@
 
 namespace qvfuzz {
 
-inline QString ScratchPath(const char* name)
-{
+inline QString ScratchPath(const char* name) {
     return QDir::tempPath() + QStringLiteral("/qvfuzz-%1-%2")
                                   .arg(QCoreApplication::applicationPid())
                                   .arg(QString::fromLatin1(name));
 }
 
-inline void WriteFile(const QString& path, const QByteArray& bytes)
-{
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();
     f.write(bytes);
 }
 
-inline QByteArray ReadFile(const QString& path)
-{
+inline QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-[[noreturn]] inline void Fail(const char* what)
-{
+[[noreturn]] inline void Fail(const char* what) {
     std::fprintf(stderr, "property broken: %s\n", what);
     std::abort();
 }

@@ -16,8 +16,7 @@ const QString kBreak = QStringLiteral("\n\r\n\r");
 
 class CriteriaWindow : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         qv::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(10, 0)); });
         FormsTest::SetUp();
         frmPassword->Hide();
@@ -26,14 +25,12 @@ protected:
         QApplication::processEvents();
         w = frmMenuRiepilogo;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FormsTest::TearDown();
         qv::SetClock({});
     }
     void Fill(const QString& year, const QString& sd, const QString& sm, const QString& ed,
-              const QString& em)
-    {
+              const QString& em) {
         w->ui.txtAnno->setText(year);
         w->ui.lblAnnoInizio->setText(year);
         w->ui.lblAnnoFine->setText(year);
@@ -43,8 +40,7 @@ protected:
         w->ui.txtMeseFine->setEditText(em);
     }
     // Where the focus is, as the name of the box that holds it.
-    QString FocusName() const
-    {
+    QString FocusName() const {
         QWidget* f = w->focusWidget();
         while (f && qobject_cast<QLineEdit*>(f) && f->parentWidget() &&
                qobject_cast<QComboBox*>(f->parentWidget()))
@@ -54,8 +50,7 @@ protected:
     TfrmMenuRiepilogo* w = nullptr;
 };
 
-TEST_F(CriteriaWindow, ShowingStartsFromTheCurrentYearAndKeepsTheCode)
-{
+TEST_F(CriteriaWindow, ShowingStartsFromTheCurrentYearAndKeepsTheCode) {
     EXPECT_EQ(w->ui.txtAnno->text(), QStringLiteral("2024"));
     EXPECT_EQ(w->ui.lblAnnoInizio->text(), QStringLiteral("2024"));
     EXPECT_EQ(w->ui.lblAnnoFine->text(), QStringLiteral("2024"));
@@ -66,41 +61,62 @@ TEST_F(CriteriaWindow, ShowingStartsFromTheCurrentYearAndKeepsTheCode)
     frmAvvio->ui.cmdClienti->click();
     EXPECT_EQ(w->ui.txtTipologia->text(), QStringLiteral("CLIENTE"));
     EXPECT_EQ(w->ui.txtAnno->text(), QStringLiteral("2024"));
-    for (QComboBox* c : {w->ui.txtGiornoInizio, w->ui.txtMeseInizio, w->ui.txtGiornoFine, w->ui.txtMeseFine}) {
+    for (QComboBox* c :
+         {w->ui.txtGiornoInizio, w->ui.txtMeseInizio, w->ui.txtGiornoFine, w->ui.txtMeseFine}) {
         EXPECT_EQ(c->currentText(), QString());
         EXPECT_EQ(c->currentIndex(), -1);
     }
 }
 
-TEST_F(CriteriaWindow, ChecksRefuseInOrderWithTheirMessageAndFocus)
-{
-    const QString validDate = QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
+TEST_F(CriteriaWindow, ChecksRefuseInOrderWithTheirMessageAndFocus) {
+    const QString validDate = QStringLiteral(
+        "Per poter visualizzare il riepilogo è necessario indicare una data valida.");
     struct Case {
         QStringList input; // year, start day, start month, end day, end month
         qv::MsgKind kind;
         QString message;
         QString focus;
     } cases[] = {
-        {{"202", "01", "Marzo", "02", "Marzo"}, qv::MsgKind::Warning,
-         "Attenzione: indicare l'anno solare utilizzando quattro cifre.", "txtAnno"},
-        {{"2024", "", "", "", ""}, qv::MsgKind::Warning,
-         "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata.", "txtGiornoInizio"},
-        {{"2024", "01", " ", "", ""}, qv::MsgKind::Warning,
-         "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata.", "txtMeseInizio"},
-        {{"2024", "01", "Marzo", "", ""}, qv::MsgKind::Warning,
-         "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata.", "txtGiornoFine"},
-        {{"2024", "01", "Marzo", "05", ""}, qv::MsgKind::Warning,
-         "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.", "txtMeseFine"},
-        {{"2024", "31", "Aprile", "05", "Maggio"}, qv::MsgKind::Plain,
-         "Attenzione: la data 31/04/2024 di inizio intervallo non esiste." + kBreak + validDate, "txtGiornoInizio"},
-        {{"2023", "29", "Febbraio", "05", "Maggio"}, qv::MsgKind::Plain,
-         "Attenzione: la data 29/02/2023 di inizio intervallo non esiste." + kBreak + validDate, "txtGiornoInizio"},
-        {{"2024", "29", "Febbraio", "31", "Giugno"}, qv::MsgKind::Plain,
-         "Attenzione: la data 31/06/2024 di fine intervallo non esiste." + kBreak + validDate, "txtGiornoFine"},
-        {{"2024", "10", "Marzo", "09", "Marzo"}, qv::MsgKind::Plain,
+        {{"202", "01", "Marzo", "02", "Marzo"},
+         qv::MsgKind::Warning,
+         "Attenzione: indicare l'anno solare utilizzando quattro cifre.",
+         "txtAnno"},
+        {{"2024", "", "", "", ""},
+         qv::MsgKind::Warning,
+         "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a "
+         "cascata.",
+         "txtGiornoInizio"},
+        {{"2024", "01", " ", "", ""},
+         qv::MsgKind::Warning,
+         "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata.",
+         "txtMeseInizio"},
+        {{"2024", "01", "Marzo", "", ""},
+         qv::MsgKind::Warning,
+         "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata.",
+         "txtGiornoFine"},
+        {{"2024", "01", "Marzo", "05", ""},
+         qv::MsgKind::Warning,
+         "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.",
+         "txtMeseFine"},
+        {{"2024", "31", "Aprile", "05", "Maggio"},
+         qv::MsgKind::Plain,
+         "Attenzione: la data 31/04/2024 di inizio intervallo non esiste." + kBreak + validDate,
+         "txtGiornoInizio"},
+        {{"2023", "29", "Febbraio", "05", "Maggio"},
+         qv::MsgKind::Plain,
+         "Attenzione: la data 29/02/2023 di inizio intervallo non esiste." + kBreak + validDate,
+         "txtGiornoInizio"},
+        {{"2024", "29", "Febbraio", "31", "Giugno"},
+         qv::MsgKind::Plain,
+         "Attenzione: la data 31/06/2024 di fine intervallo non esiste." + kBreak + validDate,
+         "txtGiornoFine"},
+        {{"2024", "10", "Marzo", "09", "Marzo"},
+         qv::MsgKind::Plain,
          "Attenzione: la data di fine intervallo (09/03/2024) non può essere anteriore a quella di "
-         "inizio intervallo (10/03/2024)." + kBreak +
-             "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.",
+         "inizio intervallo (10/03/2024)." +
+             kBreak +
+             "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo "
+             "valido.",
          "txtTipologia"},
     };
     for (const Case& c : cases) {
@@ -117,8 +133,7 @@ TEST_F(CriteriaWindow, ChecksRefuseInOrderWithTheirMessageAndFocus)
     }
 }
 
-TEST_F(CriteriaWindow, ValidIntervalsOpenTheResultWindowWithTheDatesAndPath)
-{
+TEST_F(CriteriaWindow, ValidIntervalsOpenTheResultWindowWithTheDatesAndPath) {
     for (const QStringList& in : {QStringList{"2024", "29", "febbraio", "29", "Febbraio"},
                                   QStringList{"2024", "01", "MARZO", "31", "Dicembre"}}) {
         dialogs.shown.clear();
@@ -138,8 +153,7 @@ TEST_F(CriteriaWindow, ValidIntervalsOpenTheResultWindowWithTheDatesAndPath)
     EXPECT_EQ(w->ui.txtMeseInizio->currentText(), QStringLiteral("MARZO")); // kept as typed
 }
 
-TEST_F(CriteriaWindow, KeyFiltersAndReturnChain)
-{
+TEST_F(CriteriaWindow, KeyFiltersAndReturnChain) {
     w->ui.txtAnno->clear();
     w->ui.txtAnno->setFocus();
     QTest::keyClicks(w->ui.txtAnno, QStringLiteral("1a9 .9-8"));
@@ -163,14 +177,13 @@ TEST_F(CriteriaWindow, KeyFiltersAndReturnChain)
     }
 }
 
-TEST_F(CriteriaWindow, PastedDaysAndMonthsAreCheckedOnLeaving)
-{
+TEST_F(CriteriaWindow, PastedDaysAndMonthsAreCheckedOnLeaving) {
     struct Case {
         QComboBox* box;
         QString text;
         QString kept;
     } cases[] = {
-        {w->ui.txtGiornoInizio, "1", ""},    {w->ui.txtGiornoInizio, "32", ""},
+        {w->ui.txtGiornoInizio, "1", ""},  {w->ui.txtGiornoInizio, "32", ""},
         {w->ui.txtGiornoFine, "07", "07"}, {w->ui.txtMeseInizio, " MARZO", " MARZO"},
         {w->ui.txtMeseFine, "Marz", ""},
     };
@@ -182,8 +195,7 @@ TEST_F(CriteriaWindow, PastedDaysAndMonthsAreCheckedOnLeaving)
     }
 }
 
-TEST_F(CriteriaWindow, WaitTextShowsOnPressAndGoesWithTheResultWindow)
-{
+TEST_F(CriteriaWindow, WaitTextShowsOnPressAndGoesWithTheResultWindow) {
     Fill("2024", "01", "Marzo", "02", "Marzo");
     EXPECT_FALSE(w->ui.lblAttendere->isVisible());
     QTest::mousePress(w->ui.btnVisualizza, Qt::LeftButton);

@@ -1,7 +1,7 @@
 #include "app/frmavvio.h"
 #include "app/frmguida.h"
-#include "app/helptexts.h"
 #include "app/frmpassword.h"
+#include "app/helptexts.h"
 #include "archive/archive.h"
 #include "lists/frmmenuriepilogo.h"
 #include "lists/frmriepilogo.h"
@@ -25,8 +25,7 @@ class FakeReports : public qv::ReportOutputBackend {
 public:
     FakeReports() { qv::SetReportOutputBackend(this); }
     ~FakeReports() override { qv::SetReportOutputBackend(nullptr); }
-    bool Print(QWidget*, const qv::TReport& report) override
-    {
+    bool Print(QWidget*, const qv::TReport& report) override {
         printed = report;
         return true;
     }
@@ -40,21 +39,18 @@ struct Rec {
 
 class ResultWindow : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         qv::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(10, 0)); });
         FormsTest::SetUp();
         frmPassword->Hide();
         frmAvvio->Show();
         frmAvvio->ui.cmdClienti->click();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FormsTest::TearDown();
         qv::SetClock({});
     }
-    void WriteArchive(const std::vector<Rec>& recs)
-    {
+    void WriteArchive(const std::vector<Rec>& recs) {
         qv::ArchiveFile a;
         for (const Rec& r : recs) {
             a.Record().SetField(qv::TScheda::FieldId::Campo01, r.campo01);
@@ -65,8 +61,7 @@ protected:
     }
     // Asks for a summary and runs check on the open result window before closing it.
     void Summary(const QString& code, const QString& sd, const QString& sm, const QString& ed,
-                 const QString& em, std::function<void(TfrmRiepilogo*)> check)
-    {
+                 const QString& em, std::function<void(TfrmRiepilogo*)> check) {
         auto& c = frmMenuRiepilogo->ui;
         c.txtTipologia->setText(code);
         c.txtGiornoInizio->setEditText(sd);
@@ -85,8 +80,7 @@ protected:
         frmMenuRiepilogo->btnVisualizzaClick();
         EXPECT_TRUE(ran);
     }
-    static QStringList Lines(TfrmRiepilogo* w)
-    {
+    static QStringList Lines(TfrmRiepilogo* w) {
         QStringList lines;
         auto* m = w->ui.lstRecords->model();
         for (int i = 0; i < m->rowCount(); ++i)
@@ -94,8 +88,7 @@ protected:
         return lines;
     }
     static QString Campo01Of(const QString& line) { return line.left(25).trimmed(); }
-    static QStringList Names(TfrmRiepilogo* w)
-    {
+    static QStringList Names(TfrmRiepilogo* w) {
         QStringList names;
         for (const QString& l : Lines(w))
             names << Campo01Of(l);
@@ -103,8 +96,7 @@ protected:
     }
 };
 
-TEST_F(ResultWindow, BlankFilterListsTheIntervalInArchiveOrder)
-{
+TEST_F(ResultWindow, BlankFilterListsTheIntervalInArchiveOrder) {
     WriteArchive({{"d", "Z", "01/03/2024"},
                   {"before", "Z", "29/02/2024"},
                   {"b", "", "31/03/2024"},
@@ -115,15 +107,15 @@ TEST_F(ResultWindow, BlankFilterListsTheIntervalInArchiveOrder)
         EXPECT_EQ(Names(w), (QStringList{"d", "b", "a"}));
         EXPECT_EQ(w->ui.titTipologia->text(), QStringLiteral("Tutti i codici"));
         EXPECT_EQ(w->ui.lblTotCosti->text(), QStringLiteral("3"));
-        EXPECT_EQ(w->ui.lblIntervallo->text(), QStringLiteral("Dal   01/03/2024   al   31/03/2024"));
+        EXPECT_EQ(w->ui.lblIntervallo->text(),
+                  QStringLiteral("Dal   01/03/2024   al   31/03/2024"));
         EXPECT_EQ(w->focusWidget(), w->ui.txtTrova);
     });
     EXPECT_FALSE(frmMenuRiepilogo->ui.lblAttendere->isVisible());
     EXPECT_EQ(frmMenuRiepilogo->ui.txtTipologia->text(), QStringLiteral("  "));
 }
 
-TEST_F(ResultWindow, FilterIsASubstringOfTheCodeWithAToZFolded)
-{
+TEST_F(ResultWindow, FilterIsASubstringOfTheCodeWithAToZFolded) {
     WriteArchive({{"1", "AB", "10/03/2024"},
                   {"2", "a b", "10/03/2024"},
                   {"3", "XAB9", "10/03/2024"},
@@ -135,18 +127,17 @@ TEST_F(ResultWindow, FilterIsASubstringOfTheCodeWithAToZFolded)
         EXPECT_EQ(w->ui.titTipologia->text(), QStringLiteral("ab"));
         EXPECT_EQ(w->ui.lblTotCosti->text(), QStringLiteral("4"));
     });
-    Summary(" ab", "01", "Marzo", "31", "Marzo", [](TfrmRiepilogo* w) {
-        EXPECT_EQ(Names(w), (QStringList{"5"}));
-    });
+    Summary(" ab", "01", "Marzo", "31", "Marzo",
+            [](TfrmRiepilogo* w) { EXPECT_EQ(Names(w), (QStringList{"5"})); });
 }
 
-TEST_F(ResultWindow, EmptyMissingAndUnopenableArchives)
-{
+TEST_F(ResultWindow, EmptyMissingAndUnopenableArchives) {
     Summary("", "01", "Gennaio", "31", "Dicembre", [](TfrmRiepilogo* w) {
         EXPECT_TRUE(Lines(w).isEmpty());
         EXPECT_EQ(w->ui.lblTotCosti->text(), QStringLiteral("0"));
         EXPECT_EQ(w->ui.titTipologia->text(), QStringLiteral("- - -"));
-        EXPECT_EQ(w->ui.lblIntervallo->text(), QStringLiteral("Dal   01/01/2024   al   31/12/2024"));
+        EXPECT_EQ(w->ui.lblIntervallo->text(),
+                  QStringLiteral("Dal   01/01/2024   al   31/12/2024"));
     });
     EXPECT_TRUE(folder.exists("Database.pro")); // created empty
     QFile::remove(folder.path("Database.pro"));
@@ -160,8 +151,7 @@ TEST_F(ResultWindow, EmptyMissingAndUnopenableArchives)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ResultWindow, PrintingAddsTheClosingLines)
-{
+TEST_F(ResultWindow, PrintingAddsTheClosingLines) {
     FakeReports reports;
     WriteArchive({{"a", "X", "01/03/2024"}, {"b", "X", "02/03/2024"}});
     Summary("", "01", "Marzo", "31", "Marzo", [&](TfrmRiepilogo* w) {
@@ -169,7 +159,8 @@ TEST_F(ResultWindow, PrintingAddsTheClosingLines)
         w->btnStampaClick();
         EXPECT_FALSE(reports.printed.has_value());
         ASSERT_EQ(dialogs.shown.back().kind, qv::MsgKind::Confirmation);
-        EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Si vuole stampare il presente riepilogo?"));
+        EXPECT_EQ(dialogs.shown.back().text,
+                  QStringLiteral("Si vuole stampare il presente riepilogo?"));
 
         w->btnStampaClick();
         ASSERT_TRUE(reports.printed.has_value());
@@ -180,14 +171,14 @@ TEST_F(ResultWindow, PrintingAddsTheClosingLines)
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines.mid(0, 2), Lines(w));
         EXPECT_EQ(lines[2], QStringLiteral("- - - - - - - - - - - - - - - -"));
-        EXPECT_EQ(lines[3], QStringLiteral("INTERVALLO SELEZIONATO:    Dal   01/03/2024   al   31/03/2024"));
+        EXPECT_EQ(lines[3],
+                  QStringLiteral("INTERVALLO SELEZIONATO:    Dal   01/03/2024   al   31/03/2024"));
         EXPECT_EQ(lines[4], QStringLiteral("TOTALE SCHEDE:  2"));
         EXPECT_NEAR(r.Memo("txtRiepilogo").height, 5 * 12.822, 1e-9);
     });
 }
 
-TEST_F(ResultWindow, EmptySummaryIsNotPrintedAndReturnDoesNothing)
-{
+TEST_F(ResultWindow, EmptySummaryIsNotPrintedAndReturnDoesNothing) {
     FakeReports reports;
     Summary("", "01", "Marzo", "31", "Marzo", [&](TfrmRiepilogo* w) {
         w->btnStampaClick();
@@ -201,18 +192,26 @@ TEST_F(ResultWindow, EmptySummaryIsNotPrintedAndReturnDoesNothing)
     });
 }
 
-TEST_F(ResultWindow, HelpShowsItsFourParagraphs)
-{
+TEST_F(ResultWindow, HelpShowsItsFourParagraphs) {
     Summary("", "01", "Marzo", "31", "Marzo", [&](TfrmRiepilogo* w) {
         const auto [title, text, owner] = CatchHelp([w] { w->imgGuidaClick(); });
         EXPECT_EQ(owner, w);
         EXPECT_EQ(title, QStringLiteral("Ricerca schede per intervallo di tempo."));
-        const QString expected = QStringList{
-            "L'applicazione Ricerca schede per intervallo di tempo permette di visualizzare il riepilogo delle schede registrate in un qualsiasi arco temporale all'interno di un anno solare.",
-            "A tal fine è sufficiente indicare l'anno solare di interesse e il codice identificativo delle schede. Quest'ultimo può eventualmente essere omesso se si desidera ottenere il riepilogo delle schede a prescindere dal codice ad esse abbinato. Bisogna quindi specificare l'intervallo di tempo relativo al periodo da riepilogare e, infine, premere il pulsante Visualizza riepilogo.",
-            "A questo punto, si ottiene l'elenco di tutte le schede registrate nell'arco di tempo selezionato unitamente al totale visualizzato in calce.",
-            "Il riepilogo delle schede può essere stampato su carta facendo clic sull'apposito pulsante."}
-                                     .join(QStringLiteral("\r\n\r\n"));
+        const QString expected =
+            QStringList{
+                "L'applicazione Ricerca schede per intervallo di tempo permette di visualizzare il "
+                "riepilogo delle schede registrate in un qualsiasi arco temporale all'interno di "
+                "un anno solare.",
+                "A tal fine è sufficiente indicare l'anno solare di interesse e il codice "
+                "identificativo delle schede. Quest'ultimo può eventualmente essere omesso se si "
+                "desidera ottenere il riepilogo delle schede a prescindere dal codice ad esse "
+                "abbinato. Bisogna quindi specificare l'intervallo di tempo relativo al periodo da "
+                "riepilogare e, infine, premere il pulsante Visualizza riepilogo.",
+                "A questo punto, si ottiene l'elenco di tutte le schede registrate nell'arco di "
+                "tempo selezionato unitamente al totale visualizzato in calce.",
+                "Il riepilogo delle schede può essere stampato su carta facendo clic sull'apposito "
+                "pulsante."}
+                .join(QStringLiteral("\r\n\r\n"));
         EXPECT_EQ(qv::HelpRiepilogo().Text(), expected);
         QPlainTextEdit shown; // the memo shows line breaks its own way
         shown.setPlainText(expected);

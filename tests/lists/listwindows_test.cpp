@@ -16,10 +16,12 @@ using qv::TScheda;
 
 namespace {
 
-const QString kAccessFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+const QString kAccessFailure =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
+const QString kEmptyList =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 struct Rec {
     QString campo01 = {}, campo02 = {}, campo03 = {};
@@ -31,8 +33,7 @@ struct Rec {
 class ListWindows : public FormsTest {
 protected:
     // Appends the records as the record editor would, flag included.
-    void Write(std::initializer_list<Rec> records)
-    {
+    void Write(std::initializer_list<Rec> records) {
         for (const Rec& r : records) {
             writer.Record().SetField(TScheda::Campo01, r.campo01);
             writer.Record().SetField(TScheda::Campo02, r.campo02);
@@ -52,21 +53,18 @@ protected:
     // The one-use pattern of the record editor: create, set, show modally, destroy. body
     // runs once the window is up; the window is closed afterwards if body left it open.
     template <class W>
-    void Use(const std::function<void(W*)>& body, const std::function<void(W*)>& before = {})
-    {
+    void Use(const std::function<void(W*)>& body, const std::function<void(W*)>& before = {}) {
         UseModal<W>(frmDatabase, body, before);
     }
 
-    void Search(const std::function<void(TfrmTrovaDatabase*)>& body, bool tagged = true)
-    {
+    void Search(const std::function<void(TfrmTrovaDatabase*)>& body, bool tagged = true) {
         Use<TfrmTrovaDatabase>(body, [tagged](TfrmTrovaDatabase* w) {
             if (tagged)
                 w->ui.lblMemory->setText(QStringLiteral("database"));
         });
     }
 
-    static QStringList Field1Column(const qv::TListPanel& panel)
-    {
+    static QStringList Field1Column(const qv::TListPanel& panel) {
         QStringList out;
         for (const QString& l : const_cast<qv::TListPanel&>(panel).Model().Lines())
             out << l.left(25).trimmed();
@@ -74,19 +72,16 @@ protected:
     }
 
     // As a mouse does it: the first click picks the line, the second is the double click.
-    static void DoubleClickAt(QListView* list, QPoint p)
-    {
+    static void DoubleClickAt(QListView* list, QPoint p) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
     }
 
-    static void DoubleClickLine(QListView* list, int row)
-    {
+    static void DoubleClickLine(QListView* list, int row) {
         DoubleClickAt(list, list->visualRect(list->model()->index(row, 0)).center());
     }
 
-    static void DoubleClickBelowTheLines(QListView* list)
-    {
+    static void DoubleClickBelowTheLines(QListView* list) {
         DoubleClickAt(list, QPoint(20, list->viewport()->height() - 5));
     }
 
@@ -95,8 +90,7 @@ protected:
 
 // ---- flagged list ----
 
-TEST_F(ListWindows, FlaggedListHoldsOnlyExactSiSortedAndFinished)
-{
+TEST_F(ListWindows, FlaggedListHoldsOnlyExactSiSortedAndFinished) {
     Write({{"Zanetti", "", "", "Sì"},
            {"Bianchi", "", "", "No"},
            {"Colombo", "", "", "sì"},
@@ -110,14 +104,15 @@ TEST_F(ListWindows, FlaggedListHoldsOnlyExactSiSortedAndFinished)
         EXPECT_EQ(w->ui.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         // Rows are 1600 wide, so the lines scroll sideways past the list's width.
         EXPECT_GT(w->ui.lstRecords->horizontalScrollBar()->maximum(), 0);
-        EXPECT_EQ(w->ui.lstRecords->sizeHintForIndex(w->ui.lstRecords->model()->index(0, 0)).width(), 1600);
+        EXPECT_EQ(
+            w->ui.lstRecords->sizeHintForIndex(w->ui.lstRecords->model()->index(0, 0)).width(),
+            1600);
         EXPECT_EQ(QApplication::focusWidget(), w->ui.txtTrova);
     });
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, UnflaggedAndSavedRecordLeavesTheListNextTime)
-{
+TEST_F(ListWindows, UnflaggedAndSavedRecordLeavesTheListNextTime) {
     Write({{"Rossi", "", "", "Sì"}, {"Verdi", "", "", "Sì"}});
     Use<TfrmSegnalati>([&](TfrmSegnalati* w) {
         EXPECT_EQ(Field1Column(w->Panel()), (QStringList{"Rossi", "Verdi"}));
@@ -128,11 +123,11 @@ TEST_F(ListWindows, UnflaggedAndSavedRecordLeavesTheListNextTime)
     editor.Record().SetSegnala(false);
     editor.Overwrite(1);
 
-    Use<TfrmSegnalati>([&](TfrmSegnalati* w) { EXPECT_EQ(Field1Column(w->Panel()), QStringList{"Verdi"}); });
+    Use<TfrmSegnalati>(
+        [&](TfrmSegnalati* w) { EXPECT_EQ(Field1Column(w->Panel()), QStringList{"Verdi"}); });
 }
 
-TEST_F(ListWindows, FlaggedListOnMissingOrUnreadableArchive)
-{
+TEST_F(ListWindows, FlaggedListOnMissingOrUnreadableArchive) {
     // A missing archive is created empty: an empty list, and Trova says so.
     Use<TfrmSegnalati>([&](TfrmSegnalati* w) {
         EXPECT_EQ(w->Panel().Model().Count(), 0);
@@ -156,8 +151,7 @@ TEST_F(ListWindows, FlaggedListOnMissingOrUnreadableArchive)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, FlaggedDoubleClickLoadsTheLastRecordWithTheLineWithoutATag)
-{
+TEST_F(ListWindows, FlaggedDoubleClickLoadsTheLastRecordWithTheLineWithoutATag) {
     // Records 2 and 4 differ only in field 4, outside the line.
     Write({{"Bianchi", "", "", "Sì"},
            {"Rossi", "Anna", "", "Sì", "primo"},
@@ -176,8 +170,7 @@ TEST_F(ListWindows, FlaggedDoubleClickLoadsTheLastRecordWithTheLineWithoutATag)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, DoubleClickWithNoCurrentLineClosesAndLeavesTheEditorAlone)
-{
+TEST_F(ListWindows, DoubleClickWithNoCurrentLineClosesAndLeavesTheEditorAlone) {
     Write({{"Rossi", "", "", "Sì"}});
     frmDatabase->ui.txtCampo01->setText("sullo schermo");
     frmDatabase->ui.lblPosizione->setText("");
@@ -191,8 +184,7 @@ TEST_F(ListWindows, DoubleClickWithNoCurrentLineClosesAndLeavesTheEditorAlone)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, TabVisitsEachPanelsControlsInOrder)
-{
+TEST_F(ListWindows, TabVisitsEachPanelsControlsInOrder) {
     const auto walk = [](std::vector<QWidget*> order) {
         order.front()->setFocus();
         for (size_t i = 1; i <= order.size(); ++i) {
@@ -205,16 +197,15 @@ TEST_F(ListWindows, TabVisitsEachPanelsControlsInOrder)
         walk({w->ui.txtTrova, w->ui.lstRecords, w->ui.btnStampa, w->ui.btnTrova, w->ui.btnChiudi});
     });
     Search([&](TfrmTrovaDatabase* w) {
-        walk({w->ui.txtCampo01, w->ui.txtCampo02, w->ui.txtCampo03, w->ui.txtCampo04, w->ui.txtCampo05,
-              w->ui.txtCampo06, w->ui.txtCampo07, w->ui.txtCampo08, w->ui.txtCampo09, w->ui.txtCampo10,
-              w->ui.btnAnnulla, w->ui.btnCerca});
+        walk({w->ui.txtCampo01, w->ui.txtCampo02, w->ui.txtCampo03, w->ui.txtCampo04,
+              w->ui.txtCampo05, w->ui.txtCampo06, w->ui.txtCampo07, w->ui.txtCampo08,
+              w->ui.txtCampo09, w->ui.txtCampo10, w->ui.btnAnnulla, w->ui.btnCerca});
         w->btnCercaClick();
         walk({w->ui.txtTrova, w->ui.btnTrova, w->ui.lstRecords, w->ui.btnStampa, w->ui.btnChiudi});
     });
 }
 
-TEST_F(ListWindows, StampaPrintsTheListAsShownUnderEachWindowsTitle)
-{
+TEST_F(ListWindows, StampaPrintsTheListAsShownUnderEachWindowsTitle) {
     Write({{"Zeta", "", "", "Sì"}, {"Alfa", "", "", "Sì"}, {"Beta", "", "", "No"}});
     FakeReportOutput output;
     const auto printed = [&output](size_t i) {
@@ -245,8 +236,7 @@ TEST_F(ListWindows, StampaPrintsTheListAsShownUnderEachWindowsTitle)
 
 // ---- find next ----
 
-TEST_F(ListWindows, FindNextWalksTheLinesThatHoldTheKey)
-{
+TEST_F(ListWindows, FindNextWalksTheLinesThatHoldTheKey) {
     // Sorted: the key "rossi" sits in lines 0 and 5 only.
     Write({{"A", "Rossi", "", "Sì"},
            {"B", "", "", "Sì"},
@@ -284,8 +274,7 @@ TEST_F(ListWindows, FindNextWalksTheLinesThatHoldTheKey)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, EmptyKeyMakesTheFirstLineCurrentWhenNoneWas)
-{
+TEST_F(ListWindows, EmptyKeyMakesTheFirstLineCurrentWhenNoneWas) {
     Write({{"A", "", "", "Sì"}, {"B", "", "", "Sì"}});
     Use<TfrmSegnalati>([&](TfrmSegnalati* w) {
         w->btnTrovaClick();
@@ -293,8 +282,7 @@ TEST_F(ListWindows, EmptyKeyMakesTheFirstLineCurrentWhenNoneWas)
     });
 }
 
-TEST_F(ListWindows, FindOnAnEmptyListLeavesTheLastKeyAndReturnOnlyMovesTheFocus)
-{
+TEST_F(ListWindows, FindOnAnEmptyListLeavesTheLastKeyAndReturnOnlyMovesTheFocus) {
     Write({{"Rossi", "", "", "No"}});
     Search([&](TfrmTrovaDatabase* w) {
         w->ui.txtCampo01->setText("nessuno");
@@ -311,8 +299,7 @@ TEST_F(ListWindows, FindOnAnEmptyListLeavesTheLastKeyAndReturnOnlyMovesTheFocus)
     });
 }
 
-TEST_F(ListWindows, ShowingAListWindowForgetsTheLastFind)
-{
+TEST_F(ListWindows, ShowingAListWindowForgetsTheLastFind) {
     Write({{"Rossi", "", "", "Sì"}});
     Use<TfrmSegnalati>([&](TfrmSegnalati* w) {
         w->ui.txtTrova->setText("Rossi");
@@ -327,9 +314,9 @@ TEST_F(ListWindows, ShowingAListWindowForgetsTheLastFind)
 
 // ---- search window ----
 
-TEST_F(ListWindows, SearchShowsTitlesOneToTenAndCyclesTheFiltersOnReturn)
-{
-    folder.write("Archivio.ini", "[nome campi]\nCampo 01 = Cognome\nCampo 03=Città\nCampo 11=Undici\n");
+TEST_F(ListWindows, SearchShowsTitlesOneToTenAndCyclesTheFiltersOnReturn) {
+    folder.write("Archivio.ini",
+                 "[nome campi]\nCampo 01 = Cognome\nCampo 03=Città\nCampo 11=Undici\n");
     Search([&](TfrmTrovaDatabase* w) {
         EXPECT_EQ(w->ui.titCampo01->text(), "Cognome");
         EXPECT_EQ(w->ui.titCampo02->text(), ""); // no design text left
@@ -339,9 +326,10 @@ TEST_F(ListWindows, SearchShowsTitlesOneToTenAndCyclesTheFiltersOnReturn)
         EXPECT_EQ(QApplication::focusWidget(), w->ui.txtCampo01);
         EXPECT_TRUE(w->ui.effCampo01->isVisible());
 
-        QLineEdit* const boxes[] = {w->ui.txtCampo01, w->ui.txtCampo02, w->ui.txtCampo03, w->ui.txtCampo04,
-                                    w->ui.txtCampo05, w->ui.txtCampo06, w->ui.txtCampo07, w->ui.txtCampo08,
-                                    w->ui.txtCampo09, w->ui.txtCampo10};
+        QLineEdit* const boxes[] = {w->ui.txtCampo01, w->ui.txtCampo02, w->ui.txtCampo03,
+                                    w->ui.txtCampo04, w->ui.txtCampo05, w->ui.txtCampo06,
+                                    w->ui.txtCampo07, w->ui.txtCampo08, w->ui.txtCampo09,
+                                    w->ui.txtCampo10};
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(boxes[i], Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), boxes[(i + 1) % 10]) << "from filter " << i + 1;
@@ -353,8 +341,7 @@ TEST_F(ListWindows, SearchShowsTitlesOneToTenAndCyclesTheFiltersOnReturn)
     EXPECT_FALSE(folder.exists("Database.pro"));
 }
 
-TEST_F(ListWindows, SearchListsTheRecordsThatHoldEverySetFilter)
-{
+TEST_F(ListWindows, SearchListsTheRecordsThatHoldEverySetFilter) {
     Write({{"Rossi Mario", "Milano", "Via Po"},
            {"Bianchi Anna", "Roma", "Via Po"},
            {"ROSSI Luca", "Roma", "Corso Italia"},
@@ -372,7 +359,10 @@ TEST_F(ListWindows, SearchListsTheRecordsThatHoldEverySetFilter)
          "0"},
         {"capitals match A-Z", {{1, "ROSSI"}}, {"ROSSI Luca", "Rossi Mario", "Èrcole Rossi"}, "1"},
         {"two filters must both hold", {{1, "rossi"}, {2, "roma"}}, {"ROSSI Luca"}, "2"},
-        {"blanks only next to a set filter", {{1, "   "}, {3, "via po"}}, {"Bianchi Anna", "Rossi Mario"}, "1"},
+        {"blanks only next to a set filter",
+         {{1, "   "}, {3, "via po"}},
+         {"Bianchi Anna", "Rossi Mario"},
+         "1"},
         {"a leading blank misses the field's start", {{1, " rossi"}}, {"Èrcole Rossi"}, "1"},
         {"accented small letter misses the capital", {{1, "èrcole"}}, {}, "1"},
     };
@@ -384,8 +374,9 @@ TEST_F(ListWindows, SearchListsTheRecordsThatHoldEverySetFilter)
             w->ui.btnCerca->click();
             EXPECT_EQ(Field1Column(w->Panel()), c.expected) << c.name;
             EXPECT_EQ(w->ui.lblConta->text(), c.count) << c.name;
-            EXPECT_EQ(w->ui.lblTrovate->text(),
-                      QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.expected.size()))
+            EXPECT_EQ(
+                w->ui.lblTrovate->text(),
+                QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.expected.size()))
                 << c.name;
             EXPECT_TRUE(w->ui.panContainer->isVisible()) << c.name;
             EXPECT_FALSE(w->ui.panAvvio->isVisible()) << c.name;
@@ -396,8 +387,7 @@ TEST_F(ListWindows, SearchListsTheRecordsThatHoldEverySetFilter)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, SearchOnAMissingArchiveCreatesItAndCountsNothing)
-{
+TEST_F(ListWindows, SearchOnAMissingArchiveCreatesItAndCountsNothing) {
     Search([&](TfrmTrovaDatabase* w) {
         w->ui.btnCerca->click();
         EXPECT_EQ(w->Panel().Model().Count(), 0);
@@ -409,13 +399,14 @@ TEST_F(ListWindows, SearchOnAMissingArchiveCreatesItAndCountsNothing)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ListWindows, SearchThatCannotOpenTheArchiveKeepsTheFiltersUp)
-{
+TEST_F(ListWindows, SearchThatCannotOpenTheArchiveKeepsTheFiltersUp) {
     ASSERT_TRUE(QDir().mkpath(folder.path("Database.pro")));
     Search([&](TfrmTrovaDatabase* w) {
         w->ui.txtCampo02->setText(" Roma ");
         bool waitShownBehindTheMessage = false;
-        dialogs.onMessage = [&](const ShownMessage&) { waitShownBehindTheMessage = w->ui.lblAttendere->isVisible(); };
+        dialogs.onMessage = [&](const ShownMessage&) {
+            waitShownBehindTheMessage = w->ui.lblAttendere->isVisible();
+        };
         QTest::mouseClick(w->ui.btnCerca, Qt::LeftButton);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, qv::MsgKind::Plain);
@@ -428,8 +419,7 @@ TEST_F(ListWindows, SearchThatCannotOpenTheArchiveKeepsTheFiltersUp)
     });
 }
 
-TEST_F(ListWindows, CercaWithoutTheMouseShowsNoWaitText)
-{
+TEST_F(ListWindows, CercaWithoutTheMouseShowsNoWaitText) {
     Search([&](TfrmTrovaDatabase* w) {
         ASSERT_TRUE(QDir().mkpath(folder.path("Database.pro")));
         w->ui.btnCerca->setFocus();
@@ -439,9 +429,9 @@ TEST_F(ListWindows, CercaWithoutTheMouseShowsNoWaitText)
     });
 }
 
-TEST_F(ListWindows, SearchDoubleClickLoadsOnlyWithTheCallerTag)
-{
-    Write({{"Rossi", "Anna", "", "Sì", "primo"}, {"Rossi", "Anna", "", "No", "secondo"}, {"Verdi"}});
+TEST_F(ListWindows, SearchDoubleClickLoadsOnlyWithTheCallerTag) {
+    Write(
+        {{"Rossi", "Anna", "", "Sì", "primo"}, {"Rossi", "Anna", "", "No", "secondo"}, {"Verdi"}});
     for (const bool tagged : {false, true}) {
         frmDatabase->ui.txtCampo01->setText("prima");
         frmDatabase->ui.lblPosizione->setText("");
@@ -466,8 +456,7 @@ TEST_F(ListWindows, SearchDoubleClickLoadsOnlyWithTheCallerTag)
     }
 }
 
-TEST_F(ListWindows, ClosingEmptiesTheListAndLeavesAnUnsearchedArchiveAlone)
-{
+TEST_F(ListWindows, ClosingEmptiesTheListAndLeavesAnUnsearchedArchiveAlone) {
     Search([&](TfrmTrovaDatabase* w) { w->ui.btnAnnulla->click(); });
     EXPECT_FALSE(folder.exists("Database.pro"));
 

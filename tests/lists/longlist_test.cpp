@@ -17,25 +17,23 @@ using namespace qv;
 namespace {
 
 // The order as the lists define it, written the plain way.
-bool RuleLess(const QString& a, const QString& b)
-{
+bool RuleLess(const QString& a, const QString& b) {
     const QString x = UpperCaseAZ(a);
     const QString y = UpperCaseAZ(b);
-    return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(), y.utf16() + y.size());
+    return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(),
+                                        y.utf16() + y.size());
 }
 
-QStringList ByRule(QStringList lines)
-{
+QStringList ByRule(QStringList lines) {
     std::stable_sort(lines.begin(), lines.end(), RuleLess);
     return lines;
 }
 
 // A record-like line: the columns before the note, then the note, from small sets so that
 // many lines share their leading columns, with the letters that folding must leave alone.
-QString Line(std::mt19937& rng, int distinct)
-{
-    static const QString letters = QStringLiteral("aAbBzZ [`{@éÉ") + QChar(0x8061) + QChar(0x8041) + QChar(0xE041) +
-                                   QChar(0x20AC) + QChar(0xD83D) + QChar(0xDE00);
+QString Line(std::mt19937& rng, int distinct) {
+    static const QString letters = QStringLiteral("aAbBzZ [`{@éÉ") + QChar(0x8061) + QChar(0x8041) +
+                                   QChar(0xE041) + QChar(0x20AC) + QChar(0xD83D) + QChar(0xDE00);
     auto text = [&](int length) {
         QString t;
         for (int i = 0; i < length; ++i)
@@ -50,14 +48,13 @@ QString Line(std::mt19937& rng, int distinct)
             value += letters.at(static_cast<qsizetype>(pick() % letters.size()));
         return value;
     };
-    return column(25) + "  " + column(25) + "  " + column(25) + "  Cod. " + column(20) + "  Data: " +
-           column(10) + "  Note: " + text(static_cast<int>(rng() % 6));
+    return column(25) + "  " + column(25) + "  " + column(25) + "  Cod. " + column(20) +
+           "  Data: " + column(10) + "  Note: " + text(static_cast<int>(rng() % 6));
 }
 
 } // namespace
 
-TEST(LongList, SortsAsTheRuleSays)
-{
+TEST(LongList, SortsAsTheRuleSays) {
     const struct {
         const char* name;
         int lines;
@@ -74,7 +71,8 @@ TEST(LongList, SortsAsTheRuleSays)
             lines << Line(rng, c.distinct);
         // Lines that differ only in the case of a-z, or where one is the beginning of the
         // other, sort as equal or by length whatever path the sort takes.
-        lines << lines.at(5).toLower() << lines.at(5).toUpper() << lines.at(5) + "x" << lines.at(5).left(130);
+        lines << lines.at(5).toLower() << lines.at(5).toUpper() << lines.at(5) + "x"
+              << lines.at(5).left(130);
         std::shuffle(lines.begin(), lines.end(), rng);
         const QStringList expected = ByRule(lines);
         SortLines(lines);
@@ -82,8 +80,7 @@ TEST(LongList, SortsAsTheRuleSays)
     }
 }
 
-TEST(LongList, LinesShorterThanTheColumnsSortToo)
-{
+TEST(LongList, LinesShorterThanTheColumnsSortToo) {
     std::mt19937 rng(3);
     QStringList lines;
     for (int i = 0; i < 2000; ++i)
@@ -93,8 +90,7 @@ TEST(LongList, LinesShorterThanTheColumnsSortToo)
     EXPECT_EQ(lines, expected);
 }
 
-TEST(LongList, ComparesEveryPositionAlike)
-{
+TEST(LongList, ComparesEveryPositionAlike) {
     // A difference at each position of the first words, where units are compared four at a time.
     const QString base = QStringLiteral("abcdefghijkl");
     for (int at = 0; at < base.size(); ++at) {
@@ -102,13 +98,13 @@ TEST(LongList, ComparesEveryPositionAlike)
             QChar left, right;
             bool less;
         } cases[] = {
-            {u'a', u'B', true},            // a counts as A
+            {u'a', u'B', true}, // a counts as A
             {u'b', u'A', false},
-            {u'z', u'[', true},            // Z comes before [
-            {u'`', u'a', false},           // ` comes after A
-            {u'{', u'a', false},           // { is no letter
-            {QChar(0x8061), u'a', false},  // its low bits read 'a', but it is no letter
-            {QChar(0x8041), QChar(0x8061), true}, // nor is this one its capital
+            {u'z', u'[', true},                    // Z comes before [
+            {u'`', u'a', false},                   // ` comes after A
+            {u'{', u'a', false},                   // { is no letter
+            {QChar(0x8061), u'a', false},          // its low bits read 'a', but it is no letter
+            {QChar(0x8041), QChar(0x8061), true},  // nor is this one its capital
             {QChar(0x00E9), QChar(0x00C9), false}, // accented letters are not folded
         };
         for (const Case& c : cases) {
@@ -124,8 +120,7 @@ TEST(LongList, ComparesEveryPositionAlike)
     EXPECT_FALSE(LineLess(base, base.toUpper()));
 }
 
-TEST(LongList, TheChosenLineFindsItsRecordsOverAWholeArchive)
-{
+TEST(LongList, TheChosenLineFindsItsRecordsOverAWholeArchive) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Database.pro");
     ArchiveFile writer;
@@ -145,8 +140,9 @@ TEST(LongList, TheChosenLineFindsItsRecordsOverAWholeArchive)
         reader.Session(
             [&](ArchiveFile& a) {
                 // Blanks around the chosen text do not count, on either side.
-                ForEachRecordWithLine(a, "  " + chosen.at(k) + "\t",
-                                      [&](const TScheda&, qint64 number) { numbers.push_back(number); });
+                ForEachRecordWithLine(
+                    a, "  " + chosen.at(k) + "\t",
+                    [&](const TScheda&, qint64 number) { numbers.push_back(number); });
             },
             path);
         EXPECT_EQ(numbers, (std::vector<qint64>{k + 1, k + 101, k + 201})) << k;

@@ -13,8 +13,7 @@ struct Fields {
     QString campo01 = {}, campo02 = {}, campo03 = {}, codice = {}, data = {}, note = {};
 };
 
-TScheda Make(const Fields& f)
-{
+TScheda Make(const Fields& f) {
     TScheda r;
     r.SetField(TScheda::Campo01, f.campo01);
     r.SetField(TScheda::Campo02, f.campo02);
@@ -25,21 +24,21 @@ TScheda Make(const Fields& f)
     return r;
 }
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString Blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
 
 } // namespace
 
-TEST(RecordLine, PiecesStandInFixedColumns)
-{
+TEST(RecordLine, PiecesStandInFixedColumns) {
     const QString line =
         RecordLine(Make({"Rossi", "Mario", "Via Roma 1", "CLI-7", "03/04/2022", "Da richiamare"}));
-    EXPECT_EQ(line, "Rossi" + Blanks(20) + "  " + "Mario" + Blanks(20) + "  " + "Via Roma 1" + Blanks(15) +
-                        "  Cod. " + "CLI-7" + Blanks(15) + "  Data: " + "03/04/2022" +
+    EXPECT_EQ(line, "Rossi" + Blanks(20) + "  " + "Mario" + Blanks(20) + "  " + "Via Roma 1" +
+                        Blanks(15) + "  Cod. " + "CLI-7" + Blanks(15) + "  Data: " + "03/04/2022" +
                         "  Note: Da richiamare");
 }
 
-TEST(RecordLine, ColumnsAreCutOrPaddedToTheirWidth)
-{
+TEST(RecordLine, ColumnsAreCutOrPaddedToTheirWidth) {
     const QString thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
     const QString code25 = "C0123456789012345678901234";
     struct Case {
@@ -52,9 +51,16 @@ TEST(RecordLine, ColumnsAreCutOrPaddedToTheirWidth)
         {"field 1 of 3 is padded to 25", {"Abc", "x"}, 0, 27, "Abc" + Blanks(22) + "  "},
         {"empty field 1 gives 25 blanks", {"", "x"}, 0, 27, Blanks(25) + "  "},
         {"field 3 is cut at column 79", {"a", "b", thirty}, 54, 32, thirty.left(25) + "  Cod. "},
-        {"code of 25 shows its first 20 in columns 87-106", {"a", "", "", code25.left(25)}, 86, 28,
+        {"code of 25 shows its first 20 in columns 87-106",
+         {"a", "", "", code25.left(25)},
+         86,
+         28,
          code25.left(20) + "  Data: "},
-        {"date sits in columns 115-124", {"a", "", "", "", "01/01/2020"}, 114, 18, "01/01/2020  Note: "},
+        {"date sits in columns 115-124",
+         {"a", "", "", "", "01/01/2020"},
+         114,
+         18,
+         "01/01/2020  Note: "},
     };
     for (const Case& c : cases) {
         const QString line = RecordLine(Make(c.fields));
@@ -63,8 +69,7 @@ TEST(RecordLine, ColumnsAreCutOrPaddedToTheirWidth)
     }
 }
 
-TEST(RecordLine, EmptyNoteEndsTheLineAtColumn132AndALongNoteIsKeptWhole)
-{
+TEST(RecordLine, EmptyNoteEndsTheLineAtColumn132AndALongNoteIsKeptWhole) {
     const QString empty = RecordLine(Make({"Rossi"}));
     EXPECT_EQ(empty.size(), 132);
     EXPECT_TRUE(empty.endsWith("  Note: "));
@@ -75,21 +80,22 @@ TEST(RecordLine, EmptyNoteEndsTheLineAtColumn132AndALongNoteIsKeptWhole)
     EXPECT_EQ(full.mid(132), note);
 }
 
-TEST(RecordLine, SortFoldsOnlyAToZThenGoesByCode)
-{
-    QStringList lines = {"émile", "Zeta", "alfa", "Émile", "ALFA2", "alfa ", "[x", "ax", "Bravo", "bravo"};
+TEST(RecordLine, SortFoldsOnlyAToZThenGoesByCode) {
+    QStringList lines = {"émile", "Zeta", "alfa", "Émile", "ALFA2",
+                         "alfa ", "[x",   "ax",   "Bravo", "bravo"};
     SortLines(lines);
     // A prefix first; a blank before a digit; "a" counts as "A" (before "["); accented
     // capitals come after Z and before their small letters; equal lines keep their order.
-    EXPECT_EQ(lines, (QStringList{"alfa", "alfa ", "ALFA2", "ax", "Bravo", "bravo", "Zeta", "[x", "Émile", "émile"}));
+    EXPECT_EQ(lines, (QStringList{"alfa", "alfa ", "ALFA2", "ax", "Bravo", "bravo", "Zeta", "[x",
+                                  "Émile", "émile"}));
     EXPECT_TRUE(LineLess("alfa", "ALFA2"));
     EXPECT_FALSE(LineLess("Bravo", "bravo"));
     EXPECT_FALSE(LineLess("bravo", "Bravo"));
 }
 
-TEST(RecordLine, FindNextFromTheTopOrAfterTheCurrentLine)
-{
-    const QStringList lines = {"Rossi Mario", "Bianchi", "Verdi", "Neri", "Gialli", "ROSSI Anna", "Blu"};
+TEST(RecordLine, FindNextFromTheTopOrAfterTheCurrentLine) {
+    const QStringList lines = {"Rossi Mario", "Bianchi",    "Verdi", "Neri",
+                               "Gialli",      "ROSSI Anna", "Blu"};
     struct Case {
         const char* name;
         int current;
@@ -113,13 +119,11 @@ TEST(RecordLine, FindNextFromTheTopOrAfterTheCurrentLine)
     EXPECT_EQ(FindNext({}, 0, "x", ""), -1);
 }
 
-TEST(RecordLine, FindKeyLowerCasesOnlyAToZAndKeepsBlanks)
-{
+TEST(RecordLine, FindKeyLowerCasesOnlyAToZAndKeepsBlanks) {
     EXPECT_EQ(FindKey(" RoSSI É "), " rossi É ");
 }
 
-TEST(SearchFilter, SetFiltersMustAllOccurEachInItsOwnField)
-{
+TEST(SearchFilter, SetFiltersMustAllOccurEachInItsOwnField) {
     TScheda r;
     r.SetField(TScheda::Campo01, "Mario Rossi");
     r.SetField(TScheda::Campo02, "Ècole Milano");
@@ -154,8 +158,7 @@ TEST(SearchFilter, SetFiltersMustAllOccurEachInItsOwnField)
     }
 }
 
-TEST(Flagged, OnlyTheExactWordSi)
-{
+TEST(Flagged, OnlyTheExactWordSi) {
     struct Case {
         const char* name;
         std::function<void(TScheda&)> set;
@@ -174,8 +177,7 @@ TEST(Flagged, OnlyTheExactWordSi)
     }
 }
 
-TEST(RecordLine, EveryRecordWithTheChosenLineIsHandedOnInArchiveOrder)
-{
+TEST(RecordLine, EveryRecordWithTheChosenLineIsHandedOnInArchiveOrder) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Database.pro");
     ArchiveFile writer;
@@ -194,12 +196,14 @@ TEST(RecordLine, EveryRecordWithTheChosenLineIsHandedOnInArchiveOrder)
     std::vector<std::pair<QString, qint64>> seen;
     reader.Session(
         [&](ArchiveFile& a) {
-            ForEachRecordWithLine(a, "  " + RecordLine(writer.Record()) + " ", [&](const TScheda& r, qint64 n) {
-                seen.emplace_back(r.Field(TScheda::Campo04), n);
-            });
+            ForEachRecordWithLine(a, "  " + RecordLine(writer.Record()) + " ",
+                                  [&](const TScheda& r, qint64 n) {
+                                      seen.emplace_back(r.Field(TScheda::Campo04), n);
+                                  });
         },
         path);
     // The chosen line was the last record's; its first 25 columns are "Rossi" and blanks.
-    const std::vector<std::pair<QString, qint64>> expected = {{"primo", 1}, {"terzo", 3}, {"quarto", 4}};
+    const std::vector<std::pair<QString, qint64>> expected = {
+        {"primo", 1}, {"terzo", 3}, {"quarto", 4}};
     EXPECT_EQ(seen, expected);
 }

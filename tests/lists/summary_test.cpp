@@ -7,16 +7,14 @@ using namespace qv;
 
 namespace {
 
-TScheda Record(const QString& code, const QString& date)
-{
+TScheda Record(const QString& code, const QString& date) {
     TScheda r;
     r.SetField(TScheda::FieldId::Codice, code);
     r.SetField(TScheda::FieldId::Data, date);
     return r;
 }
 
-TEST(SummarySelection, IntervalIsInclusiveAndFilterMatchesAsTyped)
-{
+TEST(SummarySelection, IntervalIsInclusiveAndFilterMatchesAsTyped) {
     SetDateSettings();
     const QDate start(2024, 3, 1), end(2024, 3, 31);
     struct Case {
@@ -35,12 +33,12 @@ TEST(SummarySelection, IntervalIsInclusiveAndFilterMatchesAsTyped)
     for (const Case& c : cases) {
         SummarySelection s(c.filter, start, end);
         EXPECT_EQ(s.Admits(Record(c.code, c.date)), c.admitted)
-            << c.filter.toStdString() << " / " << c.code.toStdString() << " / " << c.date.toStdString();
+            << c.filter.toStdString() << " / " << c.code.toStdString() << " / "
+            << c.date.toStdString();
     }
 }
 
-TEST(SummarySelection, TitleFollowsTheReading)
-{
+TEST(SummarySelection, TitleFollowsTheReading) {
     SetDateSettings();
     const QDate day(2024, 3, 1);
     SummarySelection blank(" ", day, day);
@@ -55,9 +53,9 @@ TEST(SummarySelection, TitleFollowsTheReading)
     EXPECT_EQ(coded.Title(), QStringLiteral("ab"));
 }
 
-TEST(SummarySelection, IntervalText)
-{
-    EXPECT_EQ(IntervalText(" 01/03/2024 ", "31/03/2024"), QStringLiteral("Dal   01/03/2024   al   31/03/2024"));
+TEST(SummarySelection, IntervalText) {
+    EXPECT_EQ(IntervalText(" 01/03/2024 ", "31/03/2024"),
+              QStringLiteral("Dal   01/03/2024   al   31/03/2024"));
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 
 using namespace qv;
 
-TEST(CodePage, EveryByteDecodesAndEncodesBack)
-{
+TEST(CodePage, EveryByteDecodesAndEncodesBack) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
@@ -15,16 +14,26 @@ TEST(CodePage, EveryByteDecodesAndEncodesBack)
     EXPECT_EQ(ToCodePage(text), all);
 }
 
-TEST(CodePage, KnownCharacters)
-{
+TEST(CodePage, KnownCharacters) {
     struct Case {
         unsigned char byte;
         char16_t ch;
     } cases[] = {
-        {0x41, u'A'},    {0x80, 0x20AC}, {0x8A, 0x0160}, {0x99, 0x2122}, {0x9F, 0x0178},
-        {0xA0, 0x00A0},  {0xE0, u'à'},   {0xEC, u'ì'},   {0xFF, u'ÿ'},
+        {0x41, u'A'},
+        {0x80, 0x20AC},
+        {0x8A, 0x0160},
+        {0x99, 0x2122},
+        {0x9F, 0x0178},
+        {0xA0, 0x00A0},
+        {0xE0, u'à'},
+        {0xEC, u'ì'},
+        {0xFF, u'ÿ'},
         // undefined in Windows-1252: the control character of the same code
-        {0x81, 0x0081},  {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D},
+        {0x81, 0x0081},
+        {0x8D, 0x008D},
+        {0x8F, 0x008F},
+        {0x90, 0x0090},
+        {0x9D, 0x009D},
     };
     for (const auto& c : cases) {
         const char b = static_cast<char>(c.byte);
@@ -34,8 +43,7 @@ TEST(CodePage, KnownCharacters)
 }
 
 // Cross-checks the 0x80-0x9F table against the system's converter where it has one.
-TEST(CodePage, AgreesWithSystemConverterOnDefinedBytes)
-{
+TEST(CodePage, AgreesWithSystemConverterOnDefinedBytes) {
     QStringDecoder decoder("windows-1252");
     if (!decoder.isValid())
         GTEST_SKIP() << "no windows-1252 converter on this system";
@@ -47,17 +55,17 @@ TEST(CodePage, AgreesWithSystemConverterOnDefinedBytes)
     }
 }
 
-TEST(CodePage, CharactersOutsideBecomeOneQuestionMarkEach)
-{
+TEST(CodePage, CharactersOutsideBecomeOneQuestionMarkEach) {
     struct Case {
         QString in;
         QByteArray out;
     } cases[] = {
-        {QStringLiteral("Città €5"), QByteArray("Citt\xE0 \x80" "5")},
+        {QStringLiteral("Città €5"), QByteArray("Citt\xE0 \x80"
+                                                "5")},
         {QStringLiteral("Ā漢x"), QByteArray("??x")},
-        {QString(QChar(0x0080)), QByteArray("?")},                      // a C1 control that 1252 lacks
-        {QStringLiteral("a😀b"), QByteArray("a?b")},                    // a surrogate pair is one character
-        {QString(QChar(0xD800)) + "z", QByteArray("?z")},               // a lone surrogate
+        {QString(QChar(0x0080)), QByteArray("?")},        // a C1 control that 1252 lacks
+        {QStringLiteral("a😀b"), QByteArray("a?b")},       // a surrogate pair is one character
+        {QString(QChar(0xD800)) + "z", QByteArray("?z")}, // a lone surrogate
         {QString(), QByteArray()},
     };
     for (const auto& c : cases)

@@ -10,8 +10,7 @@ namespace {
 
 class Dates : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         saved = Formats();
         SetDateSettings();
         Formats().DateSeparator = QLatin1Char('/');
@@ -22,8 +21,7 @@ protected:
 
 } // namespace
 
-TEST_F(Dates, SetDateSettingsLeavesTheSeparatorToTheLocale)
-{
+TEST_F(Dates, SetDateSettingsLeavesTheSeparatorToTheLocale) {
     Formats() = FormatSettings{QString(), QLatin1Char('-'), QLatin1Char('.')};
     SetDateSettings();
     EXPECT_EQ(Formats().ShortDateFormat, "dd/mm/yyyy");
@@ -32,8 +30,7 @@ TEST_F(Dates, SetDateSettingsLeavesTheSeparatorToTheLocale)
     EXPECT_EQ(DateToStr(QDate(2021, 3, 5)), "05-03-2021");
 }
 
-TEST_F(Dates, WhichTextsAreDates)
-{
+TEST_F(Dates, WhichTextsAreDates) {
     struct Case {
         const char* text;
         int y, m, d; // 0 when refused
@@ -76,17 +73,16 @@ TEST_F(Dates, WhichTextsAreDates)
     }
 }
 
-TEST_F(Dates, TheLocaleSeparatorIsTheOnlyOneAccepted)
-{
+TEST_F(Dates, TheLocaleSeparatorIsTheOnlyOneAccepted) {
     Formats().DateSeparator = QLatin1Char('.');
     EXPECT_EQ(DateToStr(QDate(1999, 12, 31)), "31.12.1999");
     EXPECT_EQ(StrToDate("31.12.1999"), QDate(1999, 12, 31));
     EXPECT_FALSE(IsDate("31/12/1999"));
 }
 
-TEST_F(Dates, WrittenDatesReadBack)
-{
-    for (const QDate d : {QDate(1, 1, 1), QDate(2024, 2, 29), QDate(9999, 12, 31), QDate(2020, 10, 7)}) {
+TEST_F(Dates, WrittenDatesReadBack) {
+    for (const QDate d :
+         {QDate(1, 1, 1), QDate(2024, 2, 29), QDate(9999, 12, 31), QDate(2020, 10, 7)}) {
         const QString text = DateToStr(d);
         EXPECT_EQ(text.size(), 10) << text.toStdString();
         EXPECT_EQ(StrToDate(text), d) << text.toStdString();
@@ -94,8 +90,7 @@ TEST_F(Dates, WrittenDatesReadBack)
     EXPECT_EQ(DateToStr(QDate(7, 8, 9)), "09/08/0007");
 }
 
-TEST_F(Dates, StrToDateRaisesWithTheText)
-{
+TEST_F(Dates, StrToDateRaisesWithTheText) {
     try {
         StrToDate("31/02/2021");
         FAIL() << "no error raised";

@@ -20,37 +20,32 @@ namespace {
 constexpr int R = RecordFile::kDefaultRecordSize;
 
 // Record i: its number in the first bytes, then a filler that differs between neighbours.
-QByteArray Rec(int i, char filler = 0)
-{
+QByteArray Rec(int i, char filler = 0) {
     QByteArray r(R, filler ? filler : static_cast<char>('a' + i % 26));
     const QByteArray tag = QByteArray::number(i) + '#';
     r.replace(0, tag.size(), tag);
     return r;
 }
 
-QByteArray Records(int from, int to)
-{
+QByteArray Records(int from, int to) {
     QByteArray all;
     for (int i = from; i < to; ++i)
         all += Rec(i);
     return all;
 }
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
+void WriteFile(const QString& path, const QByteArray& content) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(content), content.size());
 }
 
-QByteArray ReadFile(const QString& path)
-{
+QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray ReadRecord(RecordFile& f)
-{
+QByteArray ReadRecord(RecordFile& f) {
     QByteArray buf(R, '\0');
     f.Read(buf.data());
     return buf;
@@ -64,8 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(RecordFileTest, MissingFileIsCreatedEmpty)
-{
+TEST_F(RecordFileTest, MissingFileIsCreatedEmpty) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const QString path = Path("Database.pro");
@@ -83,8 +77,7 @@ TEST_F(RecordFileTest, MissingFileIsCreatedEmpty)
     EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
 }
 
-TEST_F(RecordFileTest, IncompleteTailIsNeitherCountedNorReadAndTheNextRecordGoesOverIt)
-{
+TEST_F(RecordFileTest, IncompleteTailIsNeitherCountedNorReadAndTheNextRecordGoesOverIt) {
     const QString path = Path("Database.pro");
     const QByteArray whole = Records(0, 3);
     WriteFile(path, whole + QByteArray(100, 'T'));
@@ -107,8 +100,7 @@ TEST_F(RecordFileTest, IncompleteTailIsNeitherCountedNorReadAndTheNextRecordGoes
     EXPECT_EQ(ReadFile(path), whole + Rec(7));
 }
 
-TEST_F(RecordFileTest, ReadAheadFollowsSeeksAndWrites)
-{
+TEST_F(RecordFileTest, ReadAheadFollowsSeeksAndWrites) {
     const int n = 600; // well over two read-ahead chunks
     const QString path = Path("Database.pro");
     WriteFile(path, Records(0, n));
@@ -144,8 +136,7 @@ TEST_F(RecordFileTest, ReadAheadFollowsSeeksAndWrites)
     EXPECT_EQ(ReadFile(path), expected);
 }
 
-TEST_F(RecordFileTest, OpeningFailuresChangeNothingOnDisk)
-{
+TEST_F(RecordFileTest, OpeningFailuresChangeNothingOnDisk) {
     WriteFile(Path("plain"), "not a folder");
     ASSERT_TRUE(QDir(dir.path()).mkdir("Database.pro"));
 
@@ -169,11 +160,11 @@ TEST_F(RecordFileTest, OpeningFailuresChangeNothingOnDisk)
     EXPECT_TRUE(QFileInfo(Path("Database.pro")).isDir());
 }
 
-TEST_F(RecordFileTest, ReadOnlyArchiveIsNotRecreated)
-{
+TEST_F(RecordFileTest, ReadOnlyArchiveIsNotRecreated) {
     const QString path = Path("Database.pro");
     WriteFile(path, Records(0, 2));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
         GTEST_SKIP() << "file permissions do not bind this user";
 
@@ -184,8 +175,7 @@ TEST_F(RecordFileTest, ReadOnlyArchiveIsNotRecreated)
 
 // A running program cannot be opened for writing, even by root: an existing file that
 // refuses to open must be left as it is.
-TEST_F(RecordFileTest, BusyFileIsNotRecreated)
-{
+TEST_F(RecordFileTest, BusyFileIsNotRecreated) {
     const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
     const int probe = ::open(exe.constData(), O_RDWR | O_CLOEXEC);
     if (probe >= 0) {
@@ -198,8 +188,7 @@ TEST_F(RecordFileTest, BusyFileIsNotRecreated)
     EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(exe)).size(), size);
 }
 
-TEST_F(RecordFileTest, FailedWriteRaises)
-{
+TEST_F(RecordFileTest, FailedWriteRaises) {
     if (!QFileInfo::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
     RecordFile f;
@@ -208,8 +197,7 @@ TEST_F(RecordFileTest, FailedWriteRaises)
     EXPECT_THROW(f.Write(Rec(0).constData()), InOutError);
 }
 
-TEST_F(RecordFileTest, SeekStaysWithinTheRecords)
-{
+TEST_F(RecordFileTest, SeekStaysWithinTheRecords) {
     const QString path = Path("Database.pro");
     WriteFile(path, Records(0, 2) + "tail");
     RecordFile f;
@@ -222,8 +210,7 @@ TEST_F(RecordFileTest, SeekStaysWithinTheRecords)
     EXPECT_EQ(QFileInfo(path).size(), 2 * R + 4);
 }
 
-TEST_F(RecordFileTest, EveryOperationOnAClosedFileRaises)
-{
+TEST_F(RecordFileTest, EveryOperationOnAClosedFileRaises) {
     RecordFile f;
     char buf[R] = {};
     EXPECT_THROW(f.RecordCount(), InOutError);

@@ -11,8 +11,7 @@ namespace {
 
 // A small sheet: 100 x 100 mm with 10 mm margins leaves 80 mm (302.36 units) of height.
 // Title 20 units, data lines 10 units apart, footer 20 units.
-QByteArray SmallTemplate(bool split = true, const char* extraDataObject = "")
-{
+QByteArray SmallTemplate(bool split = true, const char* extraDataObject = "") {
     return QByteArray(R"({
       "name": "Prova",
       "pages": [
@@ -27,14 +26,14 @@ QByteArray SmallTemplate(bool split = true, const char* extraDataObject = "")
            {"name": "MasterData", "kind": "masterData", "height": 10, "allowSplit": )") +
            (split ? "true" : "false") + R"(,
             "objects": [{"name": "txtRighe", "width": 200, "height": 0, "lineHeight": 10,
-                         "gapY": 0, "wordWrap": false})" + extraDataObject + R"(]}
+                         "gapY": 0, "wordWrap": false})" +
+           extraDataObject + R"(]}
          ]}
       ]})";
 }
 
 // Fills the data memo with n lines and sizes it and its band, as the list printing does.
-TReport WithLines(int n, bool split = true)
-{
+TReport WithLines(int n, bool split = true) {
     TReport r = ParseReport(SmallTemplate(split));
     ReportObject& memo = r.Memo("txtRighe");
     for (int i = 1; i <= n; ++i)
@@ -49,8 +48,7 @@ const double kTop = 10 * kUnitsPerMm;
 const double kBottom = 90 * kUnitsPerMm;
 
 // Every data line printed, sheet after sheet, in printing order.
-QStringList PrintedLines(const TReport& r)
-{
+QStringList PrintedLines(const TReport& r) {
     QStringList all;
     for (const PreparedPage& p : r.PreparedPages())
         for (const ReportObject& o : p.objects)
@@ -59,8 +57,7 @@ QStringList PrintedLines(const TReport& r)
     return all;
 }
 
-TEST(ReportTemplate, MalformedTemplatesAreRefusedWithTheReason)
-{
+TEST(ReportTemplate, MalformedTemplatesAreRefusedWithTheReason) {
     struct Case {
         const char* text;
         const char* reason;
@@ -71,10 +68,13 @@ TEST(ReportTemplate, MalformedTemplatesAreRefusedWithTheReason)
         {R"({"pages": [{"name": "P", "objects": [{"name": "m", "fill": "#12"}]}]})", "#12"},
         {R"({"pages": [{"name": "P", "objects": [{"name": "m", "kind": "chart"}]}]})", "chart"},
         {R"({"pages": [{"name": "P", "objects": [{"text": "x"}]}]})", "senza nome"},
-        {R"({"pages": [{"name": "P", "objects": [{"name": "m", "style": "nessuno"}]}]})", "nessuno"},
+        {R"({"pages": [{"name": "P", "objects": [{"name": "m", "style": "nessuno"}]}]})",
+         "nessuno"},
         {R"({"pages": [{"name": "P", "objects": [{"name": "m", "left": "3"}]}]})", "left"},
-        {R"({"pages": [{"name": "P", "paperWidth": 100, "margins": [60, 10, 60, 10]}]})", "spazio stampabile"},
-        {R"({"pages": [{"name": "P", "bands": [{"name": "B", "kind": "pageHeader"}]}]})", "pageHeader"},
+        {R"({"pages": [{"name": "P", "paperWidth": 100, "margins": [60, 10, 60, 10]}]})",
+         "spazio stampabile"},
+        {R"({"pages": [{"name": "P", "bands": [{"name": "B", "kind": "pageHeader"}]}]})",
+         "pageHeader"},
     };
     for (const Case& c : cases) {
         try {
@@ -86,8 +86,7 @@ TEST(ReportTemplate, MalformedTemplatesAreRefusedWithTheReason)
     }
 }
 
-TEST(ReportTemplate, StylesGiveDefaultsThatObjectsOverride)
-{
+TEST(ReportTemplate, StylesGiveDefaultsThatObjectsOverride) {
     const TReport r = ParseReport(R"({
       "styles": {"riga": {"fill": "#008080", "font": {"family": "Arial", "size": 12}, "width": 50}},
       "pages": [{"name": "P", "objects": [
@@ -103,8 +102,7 @@ TEST(ReportTemplate, StylesGiveDefaultsThatObjectsOverride)
     EXPECT_EQ(b.font.family, "Arial");
 }
 
-TEST(ReportTemplate, ObjectsAreFoundByNameAndAMissingNameIsAnError)
-{
+TEST(ReportTemplate, ObjectsAreFoundByNameAndAMissingNameIsAnError) {
     TReport r = ParseReport(SmallTemplate(true, R"(, {"name": "imgLogo", "kind": "picture"})"));
     EXPECT_NE(r.FindObject("txtTitolo"), nullptr);
     EXPECT_EQ(r.FindObject("txtNessuno"), nullptr);
@@ -117,12 +115,13 @@ TEST(ReportTemplate, ObjectsAreFoundByNameAndAMissingNameIsAnError)
     try {
         r.Memo("txtNessuno");
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Il modello di stampa \"Prova\" non contiene il testo \"txtNessuno\""));
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("Il modello di stampa \"Prova\" non contiene il testo \"txtNessuno\""));
     }
 }
 
-TEST(ReportTemplate, MemoTextSplitsIntoLinesAtEveryKindOfLineBreak)
-{
+TEST(ReportTemplate, MemoTextSplitsIntoLinesAtEveryKindOfLineBreak) {
     ReportObject m;
     m.SetText("uno\r\ndue\ntre\rquattro");
     EXPECT_EQ(m.lines, QStringList({"uno", "due", "tre", "quattro"}));
@@ -131,8 +130,7 @@ TEST(ReportTemplate, MemoTextSplitsIntoLinesAtEveryKindOfLineBreak)
     EXPECT_TRUE(m.lines.isEmpty());
 }
 
-TEST(ReportTemplate, TurningThePageSwapsThePaper)
-{
+TEST(ReportTemplate, TurningThePageSwapsThePaper) {
     ReportPage p;
     p.SetOrientation(Orientation::Portrait);
     EXPECT_EQ(p.paperWidth, 210);
@@ -143,8 +141,7 @@ TEST(ReportTemplate, TurningThePageSwapsThePaper)
     EXPECT_EQ(p.paperWidth, 297);
 }
 
-TEST(ReportPrepare, BandsStackFromTheTopMarginTitleFirstAndFooterLast)
-{
+TEST(ReportPrepare, BandsStackFromTheTopMarginTitleFirstAndFooterLast) {
     const TReport r = WithLines(3);
     ASSERT_EQ(r.PreparedPages().size(), 1u);
     const PreparedPage& p = r.PreparedPages()[0];
@@ -162,8 +159,7 @@ TEST(ReportPrepare, BandsStackFromTheTopMarginTitleFirstAndFooterLast)
     EXPECT_EQ(p.paperWidth, 100);
 }
 
-TEST(ReportPrepare, OnlyMemosThatAskForItHaveTheDateFilledIn)
-{
+TEST(ReportPrepare, OnlyMemosThatAskForItHaveTheDateFilledIn) {
     SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 30)); });
     SetDateSettings();
     TReport r = ParseReport(SmallTemplate());
@@ -178,8 +174,7 @@ TEST(ReportPrepare, OnlyMemosThatAskForItHaveTheDateFilledIn)
     EXPECT_EQ(r.Memo("txtPiede").Text(), "Stampato il [DATE]");
 }
 
-TEST(ReportPrepare, ALongBandContinuesOnTheNextSheetsWithTheFooterOnceAfterTheLastLine)
-{
+TEST(ReportPrepare, ALongBandContinuesOnTheNextSheetsWithTheFooterOnceAfterTheLastLine) {
     for (int n : {27, 28, 29, 30, 57, 58, 59, 100}) {
         const TReport r = WithLines(n);
         const auto& pages = r.PreparedPages();
@@ -222,8 +217,7 @@ TEST(ReportPrepare, ALongBandContinuesOnTheNextSheetsWithTheFooterOnceAfterTheLa
     }
 }
 
-TEST(ReportPrepare, SheetsFillUpBeforeContinuing)
-{
+TEST(ReportPrepare, SheetsFillUpBeforeContinuing) {
     // 302.36 units: the first sheet has 20 for the title and room for 28 lines; the next
     // sheets 30 lines each.
     const TReport r = WithLines(60);
@@ -237,8 +231,7 @@ TEST(ReportPrepare, SheetsFillUpBeforeContinuing)
     EXPECT_NEAR(pages[2].FindBand("MasterData")->height, 25, 1e-9);
 }
 
-TEST(ReportPrepare, ABandThatMayNotSplitMovesWholeToTheNextSheet)
-{
+TEST(ReportPrepare, ABandThatMayNotSplitMovesWholeToTheNextSheet) {
     const TReport r = WithLines(20, false);
     const auto& pages = r.PreparedPages();
     ASSERT_EQ(pages.size(), 1u);
@@ -248,11 +241,11 @@ TEST(ReportPrepare, ABandThatMayNotSplitMovesWholeToTheNextSheet)
     EXPECT_EQ(tall.PreparedPages()[1].bands.front().name, "Footer");
 }
 
-TEST(ReportPrepare, ABandTallerThanASheetThatCannotBreakEndsCutOff)
-{
+TEST(ReportPrepare, ABandTallerThanASheetThatCannotBreakEndsCutOff) {
     // Without lines to break at, the band is printed cut at the bottom instead of pushing
     // sheet after sheet for ever.
-    TReport r = ParseReport(SmallTemplate(true, R"(, {"name": "imgGrande", "kind": "picture", "height": 900})"));
+    TReport r = ParseReport(
+        SmallTemplate(true, R"(, {"name": "imgGrande", "kind": "picture", "height": 900})"));
     r.Band("MasterData").height = 900;
     r.Prepare();
     const auto& pages = r.PreparedPages();
@@ -262,8 +255,7 @@ TEST(ReportPrepare, ABandTallerThanASheetThatCannotBreakEndsCutOff)
     EXPECT_EQ(pages[2].bands.front().name, "Footer");
 }
 
-TEST(ReportPrepare, PreparingAgainDiscardsTheEarlierSheets)
-{
+TEST(ReportPrepare, PreparingAgainDiscardsTheEarlierSheets) {
     TReport r = WithLines(100);
     ASSERT_GT(r.PreparedPages().size(), 1u);
     ReportObject& memo = r.Memo("txtRighe");
@@ -275,8 +267,7 @@ TEST(ReportPrepare, PreparingAgainDiscardsTheEarlierSheets)
     EXPECT_EQ(PrintedLines(r), QStringList{"sola"});
 }
 
-TEST(ReportPrepare, ObjectsOnThePageItselfPrintOnceAtTheirPlace)
-{
+TEST(ReportPrepare, ObjectsOnThePageItselfPrintOnceAtTheirPlace) {
     TReport r = ParseReport(R"({"pages": [
         {"name": "Data", "kind": "data"},
         {"name": "Page1", "paperWidth": 210, "paperHeight": 297, "margins": [10, 10, 10, 10],

@@ -18,9 +18,9 @@ using namespace qv;
 namespace {
 
 // Three sheets of 100 x 100 mm: a band of 70 lines, 10 units apart, that must split.
-TReport ThreeSheets(const char* buttons)
-{
-    TReport r = ParseReport(QByteArray(R"({"name": "Prova", "preview": {"buttons": )") + buttons + R"(},
+TReport ThreeSheets(const char* buttons) {
+    TReport r =
+        ParseReport(QByteArray(R"({"name": "Prova", "preview": {"buttons": )") + buttons + R"(},
       "pages": [{"name": "Page", "paperWidth": 100, "paperHeight": 100,
         "bands": [{"name": "MasterData", "kind": "masterData", "allowSplit": true,
                    "objects": [{"name": "txtRighe", "width": 200, "lineHeight": 10, "gapY": 0}]}]}]})");
@@ -34,8 +34,7 @@ TReport ThreeSheets(const char* buttons)
 }
 
 // Runs action on the preview once its modal loop runs.
-void WhenPreviewOpen(std::function<void(ReportPreview*)> action)
-{
+void WhenPreviewOpen(std::function<void(ReportPreview*)> action) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
@@ -52,8 +51,7 @@ class CountingOutput : public ReportOutputBackend {
 public:
     CountingOutput() { SetReportOutputBackend(this); }
     ~CountingOutput() override { SetReportOutputBackend(nullptr); }
-    bool Print(QWidget*, const TReport& r) override
-    {
+    bool Print(QWidget*, const TReport& r) override {
         printedSheets = int(r.PreparedPages().size());
         return true;
     }
@@ -61,8 +59,7 @@ public:
     int printedSheets = 0;
 };
 
-TEST(ReportPreviewWindow, ShowsOnlyTheButtonsTheTemplateNames)
-{
+TEST(ReportPreviewWindow, ShowsOnlyTheButtonsTheTemplateNames) {
     const TReport r = ThreeSheets(R"(["Navigator", "Close"])");
     QStringList visible;
     WhenPreviewOpen([&](ReportPreview* p) {
@@ -75,9 +72,9 @@ TEST(ReportPreviewWindow, ShowsOnlyTheButtonsTheTemplateNames)
     EXPECT_EQ(visible, QStringList({"Navigator", "Close"}));
 }
 
-TEST(ReportPreviewWindow, NavigatorThumbnailsAndPrintWorkOnThePreparedSheets)
-{
-    const TReport r = ThreeSheets(R"(["Print", "Zoom", "FullScreen", "Thumbnails", "Navigator", "Close"])");
+TEST(ReportPreviewWindow, NavigatorThumbnailsAndPrintWorkOnThePreparedSheets) {
+    const TReport r =
+        ThreeSheets(R"(["Print", "Zoom", "FullScreen", "Thumbnails", "Navigator", "Close"])");
     ASSERT_EQ(r.PreparedPages().size(), 3u);
     CountingOutput output; // the preview's own Print goes through the print path too
     ReportPreview preview(r);
@@ -103,8 +100,7 @@ TEST(ReportPreviewWindow, NavigatorThumbnailsAndPrintWorkOnThePreparedSheets)
     EXPECT_EQ(output.printedSheets, 3);
 }
 
-TEST(ReportDrawing, FillsPicturesAndLinesLandInsideTheirBoxes)
-{
+TEST(ReportDrawing, FillsPicturesAndLinesLandInsideTheirBoxes) {
     TReport r = ParseReport(R"({"pages": [{"name": "Page", "paperWidth": 100, "paperHeight": 100,
         "margins": [0, 0, 0, 0],
         "objects": [

@@ -4,8 +4,7 @@
 
 using namespace qv;
 
-TEST(Text, TrimRemovesBlanksAndControlsOnlyAtTheEnds)
-{
+TEST(Text, TrimRemovesBlanksAndControlsOnlyAtTheEnds) {
     struct Case {
         QString in, out;
     } cases[] = {
@@ -19,14 +18,13 @@ TEST(Text, TrimRemovesBlanksAndControlsOnlyAtTheEnds)
         EXPECT_EQ(Trim(c.in), c.out) << c.in.toStdString();
 }
 
-TEST(Text, CaseFoldingTouchesOnlyAsciiLetters)
-{
-    EXPECT_EQ(UpperCaseAZ(QStringLiteral("ventagliorosso àè ß 1z")), QStringLiteral("VENTAGLIOROSSO àè ß 1Z"));
+TEST(Text, CaseFoldingTouchesOnlyAsciiLetters) {
+    EXPECT_EQ(UpperCaseAZ(QStringLiteral("ventagliorosso àè ß 1z")),
+              QStringLiteral("VENTAGLIOROSSO àè ß 1Z"));
     EXPECT_EQ(LowerCaseAZ(QStringLiteral("ÀÈ ABC xyz")), QStringLiteral("ÀÈ abc xyz"));
 }
 
-TEST(Text, LeftStr)
-{
+TEST(Text, LeftStr) {
     EXPECT_EQ(LeftStr("abcdef", 3), "abc");
     EXPECT_EQ(LeftStr("ab", 5), "ab");
     EXPECT_EQ(LeftStr("ab", 0), "");

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +22,9 @@
 #include <memory>
 
 // Readable failures for texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace qvtest;
 using qv::TScheda;
@@ -32,36 +34,34 @@ namespace {
 const QString kAskExport = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
     "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kAskOpen = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\n"
-    "Si vuole aprire il file di Excel?");
-const QString kFailed = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
+const QString kAskOpen =
+    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                   "Si vuole aprire il file di Excel?");
+const QString kFailed =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file di Excel non sia già aperto.");
 
 using Row = QList<QByteArray>; // the 24 exported cells, as bytes in the file
 
 // The file a spreadsheet program is given, built piece by piece from the format.
-QByteArray ExpectedFile(const QList<Row>& rows)
-{
-    QByteArray f =
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-        "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-        "<head>"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-        "<!--[if gte mso 9]><xml>"
-        "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-        "<x:Name>Riepilogo Schede Database</x:Name>"
-        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-        "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-        "</x:Pane></x:Panes>"
-        "<x:ProtectContents>False</x:ProtectContents>"
-        "<x:ProtectObjects>False</x:ProtectObjects>"
-        "<x:ProtectScenarios>False</x:ProtectScenarios>"
-        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-        "</xml><![endif]-->"
-        "</head><body><table x:str>";
+QByteArray ExpectedFile(const QList<Row>& rows) {
+    QByteArray f = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                   "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                   "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+                   "<head>"
+                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                   "<!--[if gte mso 9]><xml>"
+                   "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+                   "<x:Name>Riepilogo Schede Database</x:Name>"
+                   "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
+                   "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+                   "</x:Pane></x:Panes>"
+                   "<x:ProtectContents>False</x:ProtectContents>"
+                   "<x:ProtectObjects>False</x:ProtectObjects>"
+                   "<x:ProtectScenarios>False</x:ProtectScenarios>"
+                   "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+                   "</xml><![endif]-->"
+                   "</head><body><table x:str>";
     auto header = [&f](const QByteArray& text, int width) {
         f += "<td style=\"text-align: left; font-weight: bold;\" width=" +
              QByteArray::number(width) + ">" + text + "</td>";
@@ -84,11 +84,12 @@ QByteArray ExpectedFile(const QList<Row>& rows)
     return f + "</table></body></html>";
 }
 
-Row EmptyRow() { return Row(24); }
+Row EmptyRow() {
+    return Row(24);
+}
 
 // A record as the record editor stores it; column 0 is Campo 1 … column 23 Segnalato.
-TScheda Record(const QMap<int, QString>& fields, bool flagged)
-{
+TScheda Record(const QMap<int, QString>& fields, bool flagged) {
     TScheda r;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         r.SetField(static_cast<TScheda::FieldId>(it.key()), it.value());
@@ -97,38 +98,34 @@ TScheda Record(const QMap<int, QString>& fields, bool flagged)
 }
 
 // Raw text bytes in a field, blanks and all, which the editor would never store.
-void Poke(TScheda& r, TScheda::FieldId f, const QByteArray& text)
-{
+void Poke(TScheda& r, TScheda::FieldId f, const QByteArray& text) {
     r.Bytes()[TScheda::Offset(f)] = static_cast<char>(text.size());
-    std::memcpy(r.Bytes() + TScheda::Offset(f) + 1, text.constData(), static_cast<size_t>(text.size()));
+    std::memcpy(r.Bytes() + TScheda::Offset(f) + 1, text.constData(),
+                static_cast<size_t>(text.size()));
 }
 
 class ExportWindow : public FormsTest {
 protected:
-    void WriteArchive(const QList<TScheda>& records, const QByteArray& tail = {})
-    {
+    void WriteArchive(const QList<TScheda>& records, const QByteArray& tail = {}) {
         QByteArray bytes;
         for (const TScheda& r : records)
             bytes.append(r.Bytes(), TScheda::kSize);
         folder.write("Database.pro", bytes + tail);
     }
     // Opens the window as the record editor does, but without its modal loop.
-    TfrmExpDatabase* Open()
-    {
+    TfrmExpDatabase* Open() {
         window = std::make_unique<TfrmExpDatabase>(frmDatabase);
         window->Show();
         return window.get();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         window.reset(); // before the record editor, its owner, goes
         FormsTest::TearDown();
     }
     QString Cell(int row, int column) const { return window->Grid()->Cell(row, column); }
 
     // Types into a cell as the user does: the first key opens the editor.
-    void TypeInto(int row, int column, const QString& text)
-    {
+    void TypeInto(int row, int column, const QString& text) {
         QTableView* grid = window->ui.grdRecords;
         const QModelIndex index = grid->model()->index(row, column);
         grid->setCurrentIndex(index);
@@ -147,8 +144,7 @@ protected:
     std::unique_ptr<TfrmExpDatabase> window;
 };
 
-TEST_F(ExportWindow, ExportsTheArchiveAsTheGridShowsIt)
-{
+TEST_F(ExportWindow, ExportsTheArchiveAsTheGridShowsIt) {
     using F = TScheda::FieldId;
     TScheda first = Record({{F::Campo01, "Caffè"},
                             {F::Campo03, "a<b & c>d"},
@@ -198,8 +194,7 @@ TEST_F(ExportWindow, ExportsTheArchiveAsTheGridShowsIt)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(ExportWindow, AnArchiveWithoutRecordsGivesTheTenEmptyRows)
-{
+TEST_F(ExportWindow, AnArchiveWithoutRecordsGivesTheTenEmptyRows) {
     struct Case {
         const char* name;
         bool exists;
@@ -231,8 +226,7 @@ TEST_F(ExportWindow, AnArchiveWithoutRecordsGivesTheTenEmptyRows)
     }
 }
 
-TEST_F(ExportWindow, AnArchiveThatCannotBeOpenedLeavesTheDesignRowsSilently)
-{
+TEST_F(ExportWindow, AnArchiveThatCannotBeOpenedLeavesTheDesignRowsSilently) {
     QDir(folder.path(QString())).mkdir("Database.pro");
     Open();
     EXPECT_EQ(window->Grid()->rowCount(), 10);
@@ -241,19 +235,19 @@ TEST_F(ExportWindow, AnArchiveThatCannotBeOpenedLeavesTheDesignRowsSilently)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(ExportWindow, TypedValuesAreExportedTrimmedAndNeverStored)
-{
+TEST_F(ExportWindow, TypedValuesAreExportedTrimmedAndNeverStored) {
     using F = TScheda::FieldId;
-    WriteArchive({Record({{F::Campo01, "uno"}, {F::Campo15, "quindici"}, {F::Codice, "C"}}, false)});
+    WriteArchive(
+        {Record({{F::Campo01, "uno"}, {F::Campo15, "quindici"}, {F::Codice, "C"}}, false)});
     const QByteArray archive = folder.read("Database.pro");
     Open();
 
     struct Case {
         int column;
         bool editable;
-    } cases[] = {{0, false},  {1, true},   {13, true},  {14, true},  {15, false}, {16, false},
-                 {17, true},  {18, true},  {19, false}, {20, false}, {21, false}, {22, true},
-                 {23, true},  {24, true}};
+    } cases[] = {{0, false},  {1, true},  {13, true}, {14, true},  {15, false},
+                 {16, false}, {17, true}, {18, true}, {19, false}, {20, false},
+                 {21, false}, {22, true}, {23, true}, {24, true}};
     for (const Case& c : cases) {
         const QString before = Cell(0, c.column);
         TypeInto(0, c.column, QStringLiteral("  nuovo <%1> ☃  ").arg(c.column));
@@ -274,8 +268,7 @@ TEST_F(ExportWindow, TypedValuesAreExportedTrimmedAndNeverStored)
     EXPECT_EQ(folder.read("Database.pro"), archive);
 }
 
-TEST_F(ExportWindow, ACellStillBeingTypedInIsExportedAsTyped)
-{
+TEST_F(ExportWindow, ACellStillBeingTypedInIsExportedAsTyped) {
     WriteArchive({Record({{TScheda::Note, "vecchia"}}, false)});
     Open();
     QTableView* grid = window->ui.grdRecords;
@@ -292,8 +285,7 @@ TEST_F(ExportWindow, ACellStillBeingTypedInIsExportedAsTyped)
     EXPECT_EQ(folder.read("Database.xls"), ExpectedFile({row}));
 }
 
-TEST_F(ExportWindow, NoToTheFirstQuestionWritesNothing)
-{
+TEST_F(ExportWindow, NoToTheFirstQuestionWritesNothing) {
     folder.write("Database.xls", "il file di prima");
     Open();
     dialogs.answers = {qv::MsgButton::No};
@@ -304,8 +296,7 @@ TEST_F(ExportWindow, NoToTheFirstQuestionWritesNothing)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(ExportWindow, NoToTheSecondQuestionLeavesTheFileUnopenedAndExportingAgainRewritesIt)
-{
+TEST_F(ExportWindow, NoToTheSecondQuestionLeavesTheFileUnopenedAndExportingAgainRewritesIt) {
     WriteArchive({Record({{TScheda::Campo01, "prima"}}, false)});
     folder.write("Database.xls", QByteArray(100000, 'z')); // longer than the new file
     Open();
@@ -325,8 +316,7 @@ TEST_F(ExportWindow, NoToTheSecondQuestionLeavesTheFileUnopenedAndExportingAgain
     EXPECT_EQ(dialogs.shown.size(), 4u);
 }
 
-TEST_F(ExportWindow, AFileThatCannotBeWrittenGivesTheFailureMessage)
-{
+TEST_F(ExportWindow, AFileThatCannotBeWrittenGivesTheFailureMessage) {
     QDir(folder.path(QString())).mkdir("Database.xls");
     Open();
     window->ui.cmdEsporta->click();
@@ -338,8 +328,7 @@ TEST_F(ExportWindow, AFileThatCannotBeWrittenGivesTheFailureMessage)
     EXPECT_TRUE(QFileInfo(folder.path("Database.xls")).isDir());
 }
 
-TEST_F(ExportWindow, GridLayout)
-{
+TEST_F(ExportWindow, GridLayout) {
     // The headers are fixed, whatever titles the user gave the fields.
     folder.write("Archivio.ini", "[Nome Campi]\nCampo 01=Titolo\nCampo 15=Altro\n");
     Open();
@@ -353,7 +342,10 @@ TEST_F(ExportWindow, GridLayout)
     QStringList expected{"N."};
     for (int n = 1; n <= 20; ++n)
         expected << QStringLiteral("Campo %1").arg(n);
-    expected << "Codice" << "Data" << "Note" << "Segnalato";
+    expected << "Codice"
+             << "Data"
+             << "Note"
+             << "Segnalato";
     EXPECT_EQ(headers, expected);
     EXPECT_EQ(widths, (QList<int>{60,  250, 250, 250, 250, 250, 250, 250, 250, 250, 250, 250, 250,
                                   300, 300, 300, 300, 300, 300, 300, 300, 250, 180, 300, 120}));
@@ -364,8 +356,7 @@ TEST_F(ExportWindow, GridLayout)
     EXPECT_EQ(window->windowTitle(), " Esporta database in Microsoft Excel");
 }
 
-TEST_F(ExportWindow, StatusStripHints)
-{
+TEST_F(ExportWindow, StatusStripHints) {
     Open();
     QLabel* strip = window->ui.panInfo;
     EXPECT_EQ(strip->text(), "Esportazione archivio in Microsoft Excel.");
@@ -392,8 +383,7 @@ TEST_F(ExportWindow, StatusStripHints)
     }
 }
 
-TEST_F(ExportWindow, HelpShowsTheExportTopic)
-{
+TEST_F(ExportWindow, HelpShowsTheExportTopic) {
     Open();
     auto [title, text, owner] = CatchHelp([this] { window->ui.cmdGuida->click(); });
     const QString expected = QStringLiteral(
@@ -416,8 +406,7 @@ TEST_F(ExportWindow, HelpShowsTheExportTopic)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(ExportWindow, OpensModallyAndEsciClosesIt)
-{
+TEST_F(ExportWindow, OpensModallyAndEsciClosesIt) {
     WriteArchive({Record({{TScheda::Campo01, "uno"}}, true)});
     auto* w = new TfrmExpDatabase(frmDatabase);
     int rows = -1;

@@ -16,9 +16,7 @@ using F = TScheda::FieldId;
 namespace {
 
 // What a piece of the file becomes when added through a SpreadsheetOut.
-template <class Add>
-QByteArray Written(Add add)
-{
+template <class Add> QByteArray Written(Add add) {
     QByteArray file;
     SpreadsheetOut out([&file](QByteArrayView chunk) { file.append(chunk); });
     add(out);
@@ -26,17 +24,16 @@ QByteArray Written(Add add)
     return file;
 }
 
-QByteArray FromBytes(QByteArrayView bytes)
-{
+QByteArray FromBytes(QByteArrayView bytes) {
     return Written([&](SpreadsheetOut& out) { AppendSpreadsheetCell(out, bytes); });
 }
 
 // A field's bytes as stored, blanks and all, as no writer of this program leaves them.
-void Poke(TScheda& r, F f, const QByteArray& bytes)
-{
+void Poke(TScheda& r, F f, const QByteArray& bytes) {
     const QByteArray cut = bytes.left(TScheda::Capacity(f));
     r.Bytes()[TScheda::Offset(f)] = static_cast<char>(cut.size());
-    std::memcpy(r.Bytes() + TScheda::Offset(f) + 1, cut.constData(), static_cast<size_t>(cut.size()));
+    std::memcpy(r.Bytes() + TScheda::Offset(f) + 1, cut.constData(),
+                static_cast<size_t>(cut.size()));
 }
 
 constexpr F kExported[] = {F::Campo01, F::Campo02, F::Campo03, F::Campo04, F::Campo05, F::Campo06,
@@ -46,8 +43,7 @@ constexpr F kExported[] = {F::Campo01, F::Campo02, F::Campo03, F::Campo04, F::Ca
 
 } // namespace
 
-TEST(ExportBytes, EveryByteAnywhereIsWrittenAsItsCharacterWouldBe)
-{
+TEST(ExportBytes, EveryByteAnywhereIsWrittenAsItsCharacterWouldBe) {
     // Each byte at each place of the first words, where eight bytes are looked at at once,
     // and with blanks and control characters around it.
     for (int b = 0; b < 256; ++b) {
@@ -62,8 +58,7 @@ TEST(ExportBytes, EveryByteAnywhereIsWrittenAsItsCharacterWouldBe)
     }
 }
 
-TEST(ExportBytes, TextsFullOfMarksAndBreaks)
-{
+TEST(ExportBytes, TextsFullOfMarksAndBreaks) {
     std::mt19937 rng(11);
     const QByteArray alphabet = "ab &<>\n\r\t;#\x80\xE8\xEC\x81";
     for (int i = 0; i < 2000; ++i) {
@@ -75,8 +70,7 @@ TEST(ExportBytes, TextsFullOfMarksAndBreaks)
     }
 }
 
-TEST(ExportBytes, PiecesOfAnySizeArriveWholeAndInOrder)
-{
+TEST(ExportBytes, PiecesOfAnySizeArriveWholeAndInOrder) {
     const QByteArray big(3 << 20, 'b'); // larger than a chunk
     const QByteArray file = Written([&](SpreadsheetOut& out) {
         for (int i = 0; i < 100000; ++i)
@@ -87,8 +81,7 @@ TEST(ExportBytes, PiecesOfAnySizeArriveWholeAndInOrder)
     EXPECT_EQ(file, QByteArray("<td>").repeated(100000) + big + "</td>");
 }
 
-TEST(ExportGrid, CellsAreTheFieldsOfTheRecordsReadAndEmptyBeyond)
-{
+TEST(ExportGrid, CellsAreTheFieldsOfTheRecordsReadAndEmptyBeyond) {
     // Records at full capacity fill more than one of the blocks the rows are kept in.
     std::vector<TScheda> records(420);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -107,7 +100,8 @@ TEST(ExportGrid, CellsAreTheFieldsOfTheRecordsReadAndEmptyBeyond)
     for (const TScheda& r : records)
         rows.Append(r);
     ExportModel grid;
-    const int shown = static_cast<int>(records.size()) + 5; // a load cut short: five rows never read
+    const int shown =
+        static_cast<int>(records.size()) + 5; // a load cut short: five rows never read
     grid.SetRows(std::move(rows), shown);
     ASSERT_EQ(grid.rowCount(), shown);
 
@@ -115,7 +109,8 @@ TEST(ExportGrid, CellsAreTheFieldsOfTheRecordsReadAndEmptyBeyond)
         const bool read = row < static_cast<int>(records.size());
         ASSERT_EQ(grid.Cell(row, 0), read ? QString::number(row + 1) : QString()) << row;
         for (int c = 1; c < ExportModel::kColumns; ++c) {
-            const QString expected = read ? records[static_cast<size_t>(row)].Field(kExported[c - 1]) : QString();
+            const QString expected =
+                read ? records[static_cast<size_t>(row)].Field(kExported[c - 1]) : QString();
             ASSERT_EQ(grid.Cell(row, c), expected) << row << " " << c;
             ASSERT_EQ(grid.data(grid.index(row, c)).toString(), expected) << row << " " << c;
         }
@@ -124,8 +119,7 @@ TEST(ExportGrid, CellsAreTheFieldsOfTheRecordsReadAndEmptyBeyond)
     EXPECT_EQ(grid.Cell(0, 24), QStringLiteral("Sì"));
 }
 
-TEST(ExportGrid, TheFileHoldsWhatTheCellsHoldTypedOrRead)
-{
+TEST(ExportGrid, TheFileHoldsWhatTheCellsHoldTypedOrRead) {
     TScheda r;
     for (F f : kExported)
         r.SetField(f, QStringLiteral("campo <%1> & più").arg(f));
@@ -144,7 +138,8 @@ TEST(ExportGrid, TheFileHoldsWhatTheCellsHoldTypedOrRead)
 
     for (int row = 0; row < 4; ++row)
         for (int c = 0; c < ExportModel::kColumns; ++c) {
-            const QByteArray file = Written([&](SpreadsheetOut& out) { grid.AddFileCell(row, c, out); });
+            const QByteArray file =
+                Written([&](SpreadsheetOut& out) { grid.AddFileCell(row, c, out); });
             EXPECT_EQ(file, SpreadsheetCell(grid.Cell(row, c))) << row << " " << c;
         }
 

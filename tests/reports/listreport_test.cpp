@@ -18,24 +18,21 @@ constexpr double kMm = kUnitsPerMm;
 const double kTop = 10 * kMm;            // top margin
 const double kBottom = (210 - 10) * kMm; // bottom margin of the landscape sheet
 
-QStringList Lines(int n)
-{
+QStringList Lines(int n) {
     QStringList l;
     for (int i = 1; i <= n; ++i)
         l << QStringLiteral("%1 Scheda numero %1").arg(i, 5, 10, QLatin1Char('0'));
     return l;
 }
 
-TReport Filled(const QString& title, const QStringList& lines)
-{
+TReport Filled(const QString& title, const QStringList& lines) {
     TReport r = LoadListReport();
     FillListReport(r, title, lines);
     return r;
 }
 
 // The list's lines as printed, sheet after sheet.
-QStringList PrintedLines(const std::vector<PreparedPage>& pages)
-{
+QStringList PrintedLines(const std::vector<PreparedPage>& pages) {
     QStringList all;
     for (const PreparedPage& p : pages)
         for (const ReportObject& o : p.objects)
@@ -46,16 +43,14 @@ QStringList PrintedLines(const std::vector<PreparedPage>& pages)
 
 class ListReport : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SetDateSettings();
         SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(16, 45, 30)); });
     }
     void TearDown() override { SetClock({}); }
 };
 
-TEST_F(ListReport, TemplateHoldsThePageBandsAndMemosOfTheListReport)
-{
+TEST_F(ListReport, TemplateHoldsThePageBandsAndMemosOfTheListReport) {
     TReport r = LoadListReport();
     EXPECT_EQ(r.name, "Riepilogo dati");
     ASSERT_EQ(r.pages.size(), 2u);
@@ -103,12 +98,12 @@ TEST_F(ListReport, TemplateHoldsThePageBandsAndMemosOfTheListReport)
         HAlign align;
         const char* text;
     } memos[] = {
-        {"txtTitolo", 7.55906, 3.77953, 1031.81169, 18.89765, 0xFF708090, "Verdana", 12, true, 0xFFFFFFFF,
-         HAlign::Center, "Riepilogo"},
-        {"txtRiepilogo", 11.33859, 0, 1031.81169, 102.04731, 0, "Courier New", 10.667, false, 0xFF000000,
-         HAlign::Left, ""},
-        {"txtPagina", 11.33859, 7.55906, 1028.03216, 18.89765, 0xFF708090, "Verdana", 10.667, true, 0xFFFFFFFF,
-         HAlign::Center, "Stampa eseguita in data [DATE]"},
+        {"txtTitolo", 7.55906, 3.77953, 1031.81169, 18.89765, 0xFF708090, "Verdana", 12, true,
+         0xFFFFFFFF, HAlign::Center, "Riepilogo"},
+        {"txtRiepilogo", 11.33859, 0, 1031.81169, 102.04731, 0, "Courier New", 10.667, false,
+         0xFF000000, HAlign::Left, ""},
+        {"txtPagina", 11.33859, 7.55906, 1028.03216, 18.89765, 0xFF708090, "Verdana", 10.667, true,
+         0xFFFFFFFF, HAlign::Center, "Stampa eseguita in data [DATE]"},
     };
     for (const MemoCase& c : memos) {
         const ReportObject& m = r.Memo(c.name);
@@ -131,8 +126,7 @@ TEST_F(ListReport, TemplateHoldsThePageBandsAndMemosOfTheListReport)
     EXPECT_EQ(r.Band("Footer").objects[0].name, "txtPagina");
 }
 
-TEST_F(ListReport, TenLinesMakeTheMemo128Point22AndTheBand138Point22UnitsHigh)
-{
+TEST_F(ListReport, TenLinesMakeTheMemo128Point22AndTheBand138Point22UnitsHigh) {
     TReport r = Filled("Riepilogo Schede", Lines(10));
     EXPECT_NEAR(r.Memo("txtRiepilogo").height, 128.22, 1e-9);
     EXPECT_NEAR(r.Band("MasterData").height, 138.22, 1e-9);
@@ -143,8 +137,7 @@ TEST_F(ListReport, TenLinesMakeTheMemo128Point22AndTheBand138Point22UnitsHigh)
     EXPECT_EQ(p.Find("txtRiepilogo")->lines, Lines(10));
 }
 
-TEST_F(ListReport, AnEmptyListPrintsTheTitleAnEmptyBandTenUnitsHighAndTheFooter)
-{
+TEST_F(ListReport, AnEmptyListPrintsTheTitleAnEmptyBandTenUnitsHighAndTheFooter) {
     TReport r = Filled("Riepilogo record segnalati", {});
     ASSERT_EQ(r.PreparedPages().size(), 1u);
     const PreparedPage& p = r.PreparedPages()[0];
@@ -161,8 +154,7 @@ TEST_F(ListReport, AnEmptyListPrintsTheTitleAnEmptyBandTenUnitsHighAndTheFooter)
     EXPECT_EQ(p.Find("txtPagina")->Text(), "Stampa eseguita in data 05/03/2024");
 }
 
-TEST_F(ListReport, ALongListContinuesOnTheNextSheetsWithoutTheTitleAndTheFooterFollowsOnce)
-{
+TEST_F(ListReport, ALongListContinuesOnTheNextSheetsWithoutTheTitleAndTheFooterFollowsOnce) {
     for (int n : {53, 54, 55, 109, 110, 300}) {
         const TReport r = Filled("Riepilogo Schede", Lines(n));
         const auto& pages = r.PreparedPages();
@@ -197,8 +189,7 @@ TEST_F(ListReport, ALongListContinuesOnTheNextSheetsWithoutTheTitleAndTheFooterF
     }
 }
 
-TEST_F(ListReport, ALineWiderThanTheMemoStaysOneLineAndIsCutAtTheMemosEdge)
-{
+TEST_F(ListReport, ALineWiderThanTheMemoStaysOneLineAndIsCutAtTheMemosEdge) {
     const QString wide = QString(158, QLatin1Char('a')) + QString(60, QLatin1Char('W'));
     TReport r = Filled("Riepilogo Schede", {wide, QStringLiteral("dopo")});
     const PreparedPage& p = r.PreparedPages()[0];
@@ -229,8 +220,7 @@ TEST_F(ListReport, ALineWiderThanTheMemoStaysOneLineAndIsCutAtTheMemosEdge)
     EXPECT_FALSE(inkBetween(memo->left + 60, right, row2, row2 + kListLineHeight));
 }
 
-TEST_F(ListReport, PrintListPrintsTheFilledReportThroughThePrintDialog)
-{
+TEST_F(ListReport, PrintListPrintsTheFilledReportThroughThePrintDialog) {
     FakeReportOutput output;
     QWidget owner;
     PrintList(&owner, "Riepilogo Schede", Lines(3));
@@ -251,8 +241,7 @@ TEST_F(ListReport, PrintListPrintsTheFilledReportThroughThePrintDialog)
     EXPECT_EQ(output.printed.size(), 3u);
 }
 
-TEST_F(ListReport, UserTextThatLooksLikeAVariablePrintsAsTyped)
-{
+TEST_F(ListReport, UserTextThatLooksLikeAVariablePrintsAsTyped) {
     TReport r = Filled("[DATE] titolo", {"nota [DATE]"});
     const PreparedPage& p = r.PreparedPages()[0];
     EXPECT_EQ(p.Find("txtTitolo")->Text(), "[DATE] titolo");

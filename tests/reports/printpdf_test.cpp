@@ -19,8 +19,7 @@ namespace {
 
 class PdfPrint : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";
         SetDateSettings();
@@ -29,8 +28,7 @@ protected:
     void TearDown() override { SetClock({}); }
 
     // Prints the report to a PDF file and returns its text, one string per page.
-    QStringList PrintedText(const TReport& report)
-    {
+    QStringList PrintedText(const TReport& report) {
         const QString pdf = dir.filePath("stampa.pdf");
         QPrinter printer(QPrinter::HighResolution);
         SetUpPrinter(printer, report);
@@ -40,17 +38,18 @@ protected:
         QProcess p;
         p.start("pdftotext", {"-layout", pdf, "-"});
         EXPECT_TRUE(p.waitForFinished(30000));
-        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(p.readAllStandardOutput())
+            .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir dir;
 };
 
-TEST_F(PdfPrint, TheListPrintsItsTitleItsLinesInOrderAndTheFooterAfterThem)
-{
+TEST_F(PdfPrint, TheListPrintsItsTitleItsLinesInOrderAndTheFooterAfterThem) {
     QStringList lines;
     for (int i = 1; i <= 120; ++i)
-        lines << QStringLiteral("%1   Rossi Mario   Via Roma %1   COD%1").arg(i, 5, 10, QLatin1Char('0'));
+        lines << QStringLiteral("%1   Rossi Mario   Via Roma %1   COD%1")
+                     .arg(i, 5, 10, QLatin1Char('0'));
     TReport r = LoadListReport();
     FillListReport(r, "Riepilogo Schede", lines);
     const QStringList pages = PrintedText(r);
@@ -69,8 +68,7 @@ TEST_F(PdfPrint, TheListPrintsItsTitleItsLinesInOrderAndTheFooterAfterThem)
     EXPECT_EQ(all.count("Stampa eseguita in data"), 1);
 }
 
-TEST_F(PdfPrint, TheRecordPrintsItsTitleRowsAndFooterOnOneSheet)
-{
+TEST_F(PdfPrint, TheRecordPrintsItsTitleRowsAndFooterOnOneSheet) {
     TReport r = LoadReport(":/reports/frmstampadatabase.report");
     RecordOnScreen rec;
     for (int i = 0; i < 20; ++i) {
@@ -92,14 +90,16 @@ TEST_F(PdfPrint, TheRecordPrintsItsTitleRowsAndFooterOnOneSheet)
     qsizetype at = text.indexOf("SCHEDA INFORMATIVA");
     ASSERT_GE(at, 0);
     for (int i = 0; i < 23; ++i) {
-        const qsizetype next = text.indexOf(QRegularExpression(
-            QRegularExpression::escape(rec.titles[size_t(i)]) + "\\s+" +
-            QRegularExpression::escape(rec.values[size_t(i)])), at);
+        const qsizetype next = text.indexOf(
+            QRegularExpression(QRegularExpression::escape(rec.titles[size_t(i)]) + "\\s+" +
+                               QRegularExpression::escape(rec.values[size_t(i)])),
+            at);
         ASSERT_GT(next, at) << i;
         at = next;
     }
     EXPECT_GT(text.indexOf(QRegularExpression("Segnalato:\\s+Sì")), at);
-    EXPECT_TRUE(text.contains("Stampa eseguita in data 05/03/2024 alle ore " + LongTimeText(QTime(16, 45, 30))));
+    EXPECT_TRUE(text.contains("Stampa eseguita in data 05/03/2024 alle ore " +
+                              LongTimeText(QTime(16, 45, 30))));
 }
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "tests/support/fakes.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -25,9 +25,7 @@ constexpr double kMm = kUnitsPerMm;
 const QDateTime kNow(QDate(2024, 3, 5), QTime(16, 45, 30));
 
 // Runs action on the next modal window that is a T, skipping the windows already modal.
-template <class T>
-void WhenModalIs(std::function<void(T*)> action)
-{
+template <class T> void WhenModalIs(std::function<void(T*)> action) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
@@ -44,8 +42,7 @@ void WhenModalIs(std::function<void(T*)> action)
 struct Row {
     QString title, value;
 };
-std::vector<Row> Rows(const PreparedPage& p)
-{
+std::vector<Row> Rows(const PreparedPage& p) {
     std::vector<Row> rows;
     for (int n = 1; n <= 24; ++n) {
         const QString id = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -58,29 +55,27 @@ std::vector<Row> Rows(const PreparedPage& p)
 
 class RecordWindows : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SetClock([] { return kNow; });
         FormsTest::SetUp();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FormsTest::TearDown();
         SetClock({});
     }
 
     // What the editor shows: titles and values for rows 1 to 23, and the flag.
-    void PutOnEditor(const QStringList& titles, const QStringList& values, bool flagged)
-    {
+    void PutOnEditor(const QStringList& titles, const QStringList& values, bool flagged) {
         Ui::TfrmDatabase& e = frmDatabase->ui;
-        QLabel* t[] = {e.titCampo01, e.titCampo02, e.titCampo03, e.titCampo04, e.titCampo05, e.titCampo06,
-                       e.titCampo07, e.titCampo08, e.titCampo09, e.titCampo10, e.titCampo11, e.titCampo12,
-                       e.titCampo13, e.titCampo14, e.titCampo15, e.titCampo16, e.titCampo17, e.titCampo18,
-                       e.titCampo19, e.titCampo20};
-        QLineEdit* v[] = {e.txtCampo01, e.txtCampo02, e.txtCampo03, e.txtCampo04, e.txtCampo05, e.txtCampo06,
-                          e.txtCampo07, e.txtCampo08, e.txtCampo09, e.txtCampo10, e.txtCampo11, e.txtCampo12,
-                          e.txtCampo13, e.txtCampo14, e.txtCampo15, e.txtCampo16, e.txtCampo17, e.txtCampo18,
-                          e.txtCampo19, e.txtCampo20, e.txtCodice,  e.txtData,    e.txtNote};
+        QLabel* t[] = {e.titCampo01, e.titCampo02, e.titCampo03, e.titCampo04, e.titCampo05,
+                       e.titCampo06, e.titCampo07, e.titCampo08, e.titCampo09, e.titCampo10,
+                       e.titCampo11, e.titCampo12, e.titCampo13, e.titCampo14, e.titCampo15,
+                       e.titCampo16, e.titCampo17, e.titCampo18, e.titCampo19, e.titCampo20};
+        QLineEdit* v[] = {e.txtCampo01, e.txtCampo02, e.txtCampo03, e.txtCampo04, e.txtCampo05,
+                          e.txtCampo06, e.txtCampo07, e.txtCampo08, e.txtCampo09, e.txtCampo10,
+                          e.txtCampo11, e.txtCampo12, e.txtCampo13, e.txtCampo14, e.txtCampo15,
+                          e.txtCampo16, e.txtCampo17, e.txtCampo18, e.txtCampo19, e.txtCampo20,
+                          e.txtCodice,  e.txtData,    e.txtNote};
         for (int i = 0; i < 20; ++i)
             t[i]->setText(titles.value(i));
         for (int i = 0; i < 23; ++i)
@@ -90,9 +85,7 @@ protected:
 
     // Opens a one-use window over the editor as the editor does, presses one of its
     // buttons and returns once the window has closed.
-    template <class W>
-    void OpenAndPress(bool stampa)
-    {
+    template <class W> void OpenAndPress(bool stampa) {
         auto* w = new W(frmDatabase);
         window = w;
         WhenModalIs<W>([stampa](W* m) { (stampa ? m->ui.btnStampa : m->ui.btnAnnulla)->click(); });
@@ -106,25 +99,24 @@ protected:
     bool closedAfterwards = false;
 };
 
-QStringList Titles()
-{
+QStringList Titles() {
     QStringList t;
     for (int i = 1; i <= 20; ++i)
         t << QStringLiteral(" \tTitolo %1: ").arg(i);
     return t;
 }
 
-QStringList Values()
-{
+QStringList Values() {
     QStringList v;
     for (int i = 1; i <= 20; ++i)
         v << QStringLiteral("  valore %1  ").arg(i);
-    v << " COD-7 " << "05/03/2024" << "\tnota libera ";
+    v << " COD-7 "
+      << "05/03/2024"
+      << "\tnota libera ";
     return v;
 }
 
-TEST_F(RecordWindows, StampaPrintsTheTrimmedRecordOnScreenAndClosesTheWindow)
-{
+TEST_F(RecordWindows, StampaPrintsTheTrimmedRecordOnScreenAndClosesTheWindow) {
     PutOnEditor(Titles(), Values(), true);
     OpenAndPress<TfrmStampaDatabase>(true);
     EXPECT_TRUE(closedAfterwards);
@@ -157,8 +149,7 @@ TEST_F(RecordWindows, StampaPrintsTheTrimmedRecordOnScreenAndClosesTheWindow)
     EXPECT_EQ(frmDatabase->ui.txtCampo01->text(), "  valore 1  ");
 }
 
-TEST_F(RecordWindows, AnEmptyNewRecordPrintsAllRowsWithEmptyValuesAndNo)
-{
+TEST_F(RecordWindows, AnEmptyNewRecordPrintsAllRowsWithEmptyValuesAndNo) {
     PutOnEditor(Titles(), {}, false);
     OpenAndPress<TfrmStampaDatabase>(true);
     ASSERT_EQ(output.printed.size(), 1u);
@@ -169,11 +160,11 @@ TEST_F(RecordWindows, AnEmptyNewRecordPrintsAllRowsWithEmptyValuesAndNo)
     EXPECT_EQ(rows[0].title, "Titolo 1:");
     EXPECT_EQ(rows[23].title, "Segnalato:");
     EXPECT_EQ(rows[23].value, "No");
-    EXPECT_TRUE(p.Find("txtCalce")->Text().startsWith("Stampa eseguita in data 05/03/2024 alle ore "));
+    EXPECT_TRUE(
+        p.Find("txtCalce")->Text().startsWith("Stampa eseguita in data 05/03/2024 alle ore "));
 }
 
-TEST_F(RecordWindows, TheRowsLieAtTheirPlacesOnOneA4PortraitSheet)
-{
+TEST_F(RecordWindows, TheRowsLieAtTheirPlacesOnOneA4PortraitSheet) {
     PutOnEditor(Titles(), Values(), false);
     OpenAndPress<TfrmStampaDatabase>(true);
     ASSERT_EQ(output.printed.size(), 1u);
@@ -205,8 +196,7 @@ TEST_F(RecordWindows, TheRowsLieAtTheirPlacesOnOneA4PortraitSheet)
     EXPECT_EQ(p.objects.size(), 53u);
 }
 
-TEST_F(RecordWindows, BothTemplatesHoldTheSameRecordReportButThePictureName)
-{
+TEST_F(RecordWindows, BothTemplatesHoldTheSameRecordReportButThePictureName) {
     TReport print = LoadReport(":/reports/frmstampadatabase.report");
     TReport preview = LoadReport(":/reports/frmanteprimaprev.report");
     for (TReport* r : {&print, &preview}) {
@@ -262,12 +252,12 @@ TEST_F(RecordWindows, BothTemplatesHoldTheSameRecordReportButThePictureName)
         const ReportObject& b = preview.PreparedPages()[0].objects[i];
         EXPECT_EQ(a.name, b.name);
         EXPECT_EQ(a.Text(), b.Text()) << a.name.toStdString();
-        EXPECT_EQ(QRectF(a.left, a.top, a.width, a.height), QRectF(b.left, b.top, b.width, b.height));
+        EXPECT_EQ(QRectF(a.left, a.top, a.width, a.height),
+                  QRectF(b.left, b.top, b.width, b.height));
     }
 }
 
-TEST_F(RecordWindows, AnnullaClosesEitherWindowWithoutPrinting)
-{
+TEST_F(RecordWindows, AnnullaClosesEitherWindowWithoutPrinting) {
     PutOnEditor(Titles(), Values(), true);
     OpenAndPress<TfrmStampaDatabase>(false);
     EXPECT_TRUE(closedAfterwards);
@@ -277,8 +267,7 @@ TEST_F(RecordWindows, AnnullaClosesEitherWindowWithoutPrinting)
     EXPECT_TRUE(output.previewed.empty());
 }
 
-TEST_F(RecordWindows, ACancelledPrintDialogStillClosesThePrintWindow)
-{
+TEST_F(RecordWindows, ACancelledPrintDialogStillClosesThePrintWindow) {
     output.answer = false;
     PutOnEditor(Titles(), Values(), false);
     OpenAndPress<TfrmStampaDatabase>(true);
@@ -286,8 +275,7 @@ TEST_F(RecordWindows, ACancelledPrintDialogStillClosesThePrintWindow)
     EXPECT_TRUE(closedAfterwards);
 }
 
-TEST_F(RecordWindows, MostraAnteprimaPreviewsTheSameSheetAndClosesWhenThePreviewCloses)
-{
+TEST_F(RecordWindows, MostraAnteprimaPreviewsTheSameSheetAndClosesWhenThePreviewCloses) {
     PutOnEditor(Titles(), Values(), true);
     bool windowOpenDuringPreview = false;
     output.onPreview = [&] { windowOpenDuringPreview = window && window->isVisible(); };
@@ -307,8 +295,7 @@ TEST_F(RecordWindows, MostraAnteprimaPreviewsTheSameSheetAndClosesWhenThePreview
     EXPECT_EQ(p.Find("imgLogo")->kind, ReportObject::Kind::Picture);
 }
 
-TEST_F(RecordWindows, EachRunFillsTheReportAnew)
-{
+TEST_F(RecordWindows, EachRunFillsTheReportAnew) {
     auto* w = new TfrmStampaDatabase(frmDatabase);
     PutOnEditor(Titles(), Values(), true);
     WhenModalIs<TfrmStampaDatabase>([](TfrmStampaDatabase* m) { m->ui.btnStampa->click(); });
@@ -325,8 +312,7 @@ TEST_F(RecordWindows, EachRunFillsTheReportAnew)
     EXPECT_EQ(second[23].value, "No");
 }
 
-TEST_F(RecordWindows, ATemplateWithoutAnObjectReportsItAndPrintsNothing)
-{
+TEST_F(RecordWindows, ATemplateWithoutAnObjectReportsItAndPrintsNothing) {
     PutOnEditor(Titles(), Values(), false);
     auto* w = new TfrmStampaDatabase(frmDatabase);
     auto& objects = w->repScheda.Page("Page1").objects;
@@ -348,8 +334,7 @@ TEST_F(RecordWindows, ATemplateWithoutAnObjectReportsItAndPrintsNothing)
     EXPECT_TRUE(dialogs.shown[0].text.contains("txtCalce"));
 }
 
-TEST_F(RecordWindows, TheRealPreviewShowsItsButtonsAndClosingItClosesThePreviewWindow)
-{
+TEST_F(RecordWindows, TheRealPreviewShowsItsButtonsAndClosingItClosesThePreviewWindow) {
     SetReportOutputBackend(nullptr);
     PutOnEditor(Titles(), Values(), false);
     QStringList shown;
@@ -367,12 +352,12 @@ TEST_F(RecordWindows, TheRealPreviewShowsItsButtonsAndClosingItClosesThePreviewW
     w->ShowModal();
     EXPECT_FALSE(w->isVisible());
     delete w;
-    EXPECT_EQ(shown, QStringList({"Print", "Zoom", "FullScreen", "Thumbnails", "Navigator", "Close"}));
+    EXPECT_EQ(shown,
+              QStringList({"Print", "Zoom", "FullScreen", "Thumbnails", "Navigator", "Close"}));
     EXPECT_EQ(pages, 1);
 }
 
-TEST_F(RecordWindows, TheRealPrintDialogCancelledPrintsNothingAndClosesThePrintWindow)
-{
+TEST_F(RecordWindows, TheRealPrintDialogCancelledPrintsNothingAndClosesThePrintWindow) {
     SetReportOutputBackend(nullptr);
     PutOnEditor(Titles(), Values(), false);
     bool dialogShown = false;
@@ -389,41 +374,41 @@ TEST_F(RecordWindows, TheRealPrintDialogCancelledPrintsNothingAndClosesThePrintW
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(RecordWindows, TheWindowsShowTheirTexts)
-{
+TEST_F(RecordWindows, TheWindowsShowTheirTexts) {
     TfrmStampaDatabase print(frmDatabase);
     TfrmAnteprimaPrev preview(frmDatabase);
     EXPECT_EQ(print.windowTitle(), "Stampa scheda");
     EXPECT_EQ(preview.windowTitle(), "Anteprima di stampa");
     EXPECT_EQ(print.size(), QSize(364, 287));
     EXPECT_EQ(preview.size(), QSize(364, 287));
-    const QStringList printTexts = {
-        print.ui.lblTitolo->text(), print.ui.lblInfo01->text(), print.ui.lblInfo02->text(),
-        print.ui.lblInfo03->text(), print.ui.Label1->text(),    print.ui.Label2->text(),
-        print.ui.Label3->text(),    print.ui.Label4->text(),    print.ui.btnAnnulla->text(),
-        print.ui.btnStampa->text()};
-    EXPECT_EQ(printTexts, QStringList({"Stampa scheda", "Questa operazione provvederà a",
-                                       "stampare su carta il documento con",
-                                       "i dati immessi nei campi di testo.",
-                                       "Premere il pulsante Stampa per",
-                                       "dare avvio alla stampa su carta", "oppure premere Annulla per",
-                                       "annullare l'operazione.", "Annulla", "Stampa"}));
-    const QStringList previewTexts = {
-        preview.ui.lblTitolo->text(), preview.ui.lblInfo01->text(), preview.ui.lblInfo02->text(),
-        preview.ui.lblInfo03->text(), preview.ui.lblInfo04->text(), preview.ui.lblInfo05->text(),
-        preview.ui.lblInfo06->text(), preview.ui.lblInfo07->text(), preview.ui.btnAnnulla->text(),
-        preview.ui.btnStampa->text()};
-    EXPECT_EQ(previewTexts, QStringList({"Anteprima di stampa", "Questa operazione consente di",
-                                         "visualizzare in anteprima i dati che", "appariranno in stampa.",
-                                         "Fare clic su Mostra anteprima", "per visualizzare il documento",
-                                         "sullo schermo prima di eseguire", "la stampa su carta.", "Annulla",
-                                         "Mostra anteprima"}));
-    for (QLabel* picture : {print.ui.imgLogo01, print.ui.icoFaldoni, preview.ui.imgLogo01, preview.ui.imgLogo02})
+    const QStringList printTexts = {print.ui.lblTitolo->text(),  print.ui.lblInfo01->text(),
+                                    print.ui.lblInfo02->text(),  print.ui.lblInfo03->text(),
+                                    print.ui.Label1->text(),     print.ui.Label2->text(),
+                                    print.ui.Label3->text(),     print.ui.Label4->text(),
+                                    print.ui.btnAnnulla->text(), print.ui.btnStampa->text()};
+    EXPECT_EQ(printTexts,
+              QStringList({"Stampa scheda", "Questa operazione provvederà a",
+                           "stampare su carta il documento con",
+                           "i dati immessi nei campi di testo.", "Premere il pulsante Stampa per",
+                           "dare avvio alla stampa su carta", "oppure premere Annulla per",
+                           "annullare l'operazione.", "Annulla", "Stampa"}));
+    const QStringList previewTexts = {preview.ui.lblTitolo->text(),  preview.ui.lblInfo01->text(),
+                                      preview.ui.lblInfo02->text(),  preview.ui.lblInfo03->text(),
+                                      preview.ui.lblInfo04->text(),  preview.ui.lblInfo05->text(),
+                                      preview.ui.lblInfo06->text(),  preview.ui.lblInfo07->text(),
+                                      preview.ui.btnAnnulla->text(), preview.ui.btnStampa->text()};
+    EXPECT_EQ(previewTexts,
+              QStringList({"Anteprima di stampa", "Questa operazione consente di",
+                           "visualizzare in anteprima i dati che", "appariranno in stampa.",
+                           "Fare clic su Mostra anteprima", "per visualizzare il documento",
+                           "sullo schermo prima di eseguire", "la stampa su carta.", "Annulla",
+                           "Mostra anteprima"}));
+    for (QLabel* picture :
+         {print.ui.imgLogo01, print.ui.icoFaldoni, preview.ui.imgLogo01, preview.ui.imgLogo02})
         EXPECT_EQ(picture->pixmap().size(), picture->size()) << picture->objectName().toStdString();
 }
 
-TEST(LongTime, TheLocalesLongTimeFormatWithoutTheTimeZone)
-{
+TEST(LongTime, TheLocalesLongTimeFormatWithoutTheTimeZone) {
     const QTime t(14, 5, 9);
     EXPECT_EQ(LongTimeText(t, QLocale(QLocale::Italian, QLocale::Italy)), "14:05:09");
     EXPECT_EQ(LongTimeText(t, QLocale(QLocale::German, QLocale::Germany)), "14:05:09");

@@ -15,14 +15,12 @@ public:
     FakeReportOutput() { qv::SetReportOutputBackend(this); }
     ~FakeReportOutput() override { qv::SetReportOutputBackend(nullptr); }
 
-    bool Print(QWidget* parent, const qv::TReport& report) override
-    {
+    bool Print(QWidget* parent, const qv::TReport& report) override {
         printed.push_back(report.PreparedPages());
         parents << parent;
         return answer;
     }
-    void Preview(QWidget* parent, const qv::TReport& report) override
-    {
+    void Preview(QWidget* parent, const qv::TReport& report) override {
         previewed.push_back(report.PreparedPages());
         parents << parent;
         if (onPreview)

@@ -14,8 +14,7 @@ using namespace qv;
 
 namespace {
 
-TEST(SpreadsheetCell, ShowsExactlyTheTextOfTheCell)
-{
+TEST(SpreadsheetCell, ShowsExactlyTheTextOfTheCell) {
     const struct {
         QString text;
         QByteArray bytes;
@@ -24,7 +23,8 @@ TEST(SpreadsheetCell, ShowsExactlyTheTextOfTheCell)
         {" \t ", ""},
         {"  Caffè  ", "Caff\xE8"},
         {QStringLiteral("Sì"), "S\xEC"},
-        {QStringLiteral("€ 10 – “citazione”"), "\x80 10 \x96 \x93" "citazione\x94"},
+        {QStringLiteral("€ 10 – “citazione”"), "\x80 10 \x96 \x93"
+                                               "citazione\x94"},
         {"a<b & c>d", "a&lt;b &amp; c&gt;d"},
         {"&amp;", "&amp;amp;"}, // a reference typed by the user stays text
         {"\"tra virgolette\" e 'apici'", "\"tra virgolette\" e 'apici'"},
@@ -45,29 +45,27 @@ protected:
     void SetUp() override { SetAppFolder(dir.path()); }
     void TearDown() override { SetAppFolder(QString()); }
 
-    QByteArray Read(const QString& path) const
-    {
+    QByteArray Read(const QString& path) const {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void Write(const QString& path, const QByteArray& bytes) const
-    {
+    void Write(const QString& path, const QByteArray& bytes) const {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static QString Cell(int row, int column) { return QStringLiteral("r%1c%2").arg(row).arg(column); }
+    static QString Cell(int row, int column) {
+        return QStringLiteral("r%1c%2").arg(row).arg(column);
+    }
 
     QTemporaryDir dir;
 };
 
-TEST_F(SpreadsheetFile, LiesBesideTheExecutable)
-{
+TEST_F(SpreadsheetFile, LiesBesideTheExecutable) {
     EXPECT_EQ(SpreadsheetPath(), QDir(dir.path()).filePath("Database.xls"));
 }
 
-TEST_F(SpreadsheetFile, OneLineWithEveryRowAndColumnInOrder)
-{
+TEST_F(SpreadsheetFile, OneLineWithEveryRowAndColumnInOrder) {
     const int rows = 3000; // more than one chunk of output
     WriteSpreadsheet(SpreadsheetPath(), rows, Cell);
     const QByteArray file = Read(SpreadsheetPath());
@@ -87,8 +85,7 @@ TEST_F(SpreadsheetFile, OneLineWithEveryRowAndColumnInOrder)
         }
 }
 
-TEST_F(SpreadsheetFile, AFailedExportLeavesThePreviousFileAsItWas)
-{
+TEST_F(SpreadsheetFile, AFailedExportLeavesThePreviousFileAsItWas) {
     Write(SpreadsheetPath(), "esportazione precedente");
     EXPECT_THROW(WriteSpreadsheet(SpreadsheetPath(), 100,
                                   [](int row, int column) -> QString {
@@ -101,8 +98,7 @@ TEST_F(SpreadsheetFile, AFailedExportLeavesThePreviousFileAsItWas)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Database.xls"});
 }
 
-TEST_F(SpreadsheetFile, APathThatCannotTakeTheFileRaises)
-{
+TEST_F(SpreadsheetFile, APathThatCannotTakeTheFileRaises) {
     const QString folderInTheWay = QDir(dir.path()).filePath("Database.xls");
     ASSERT_TRUE(QDir(dir.path()).mkdir("Database.xls"));
     EXPECT_THROW(WriteSpreadsheet(folderInTheWay, 1, Cell), InOutError);

@@ -13,11 +13,14 @@
 
 namespace qvtest {
 
-FakeDialogs::FakeDialogs() { qv::SetDialogBackend(this); }
-FakeDialogs::~FakeDialogs() { qv::SetDialogBackend(nullptr); }
+FakeDialogs::FakeDialogs() {
+    qv::SetDialogBackend(this);
+}
+FakeDialogs::~FakeDialogs() {
+    qv::SetDialogBackend(nullptr);
+}
 
-qv::MsgButton FakeDialogs::Message(QWidget*, qv::MsgKind kind, const QString& text)
-{
+qv::MsgButton FakeDialogs::Message(QWidget*, qv::MsgKind kind, const QString& text) {
     shown.push_back({kind, text});
     if (onMessage)
         onMessage(shown.back());
@@ -29,8 +32,7 @@ qv::MsgButton FakeDialogs::Message(QWidget*, qv::MsgKind kind, const QString& te
     return kind == qv::MsgKind::Confirmation ? qv::MsgButton::Yes : qv::MsgButton::OK;
 }
 
-QString FakeDialogs::OpenFile(QWidget*, const QString& title, const QString&)
-{
+QString FakeDialogs::OpenFile(QWidget*, const QString& title, const QString&) {
     fileDialogTitles << title;
     if (files.empty())
         return QString();
@@ -39,45 +41,52 @@ QString FakeDialogs::OpenFile(QWidget*, const QString& title, const QString&)
     return f;
 }
 
-FakeOpener::FakeOpener() { qv::SetOpenerBackend(this); }
-FakeOpener::~FakeOpener() { qv::SetOpenerBackend(nullptr); }
+FakeOpener::FakeOpener() {
+    qv::SetOpenerBackend(this);
+}
+FakeOpener::~FakeOpener() {
+    qv::SetOpenerBackend(nullptr);
+}
 
-ProgramFolder::ProgramFolder() { qv::SetAppFolder(m_dir.path()); }
-ProgramFolder::~ProgramFolder() { qv::SetAppFolder(QString()); }
+ProgramFolder::ProgramFolder() {
+    qv::SetAppFolder(m_dir.path());
+}
+ProgramFolder::~ProgramFolder() {
+    qv::SetAppFolder(QString());
+}
 
-QString ProgramFolder::path(const QString& name) const { return m_dir.filePath(name); }
+QString ProgramFolder::path(const QString& name) const {
+    return m_dir.filePath(name);
+}
 
-void ProgramFolder::write(const QString& name, const QByteArray& bytes) const
-{
+void ProgramFolder::write(const QString& name, const QByteArray& bytes) const {
     QFile f(path(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
 
-QByteArray ProgramFolder::read(const QString& name) const
-{
+QByteArray ProgramFolder::read(const QString& name) const {
     QFile f(path(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool ProgramFolder::exists(const QString& name) const { return QFile::exists(path(name)); }
+bool ProgramFolder::exists(const QString& name) const {
+    return QFile::exists(path(name));
+}
 
-void FormsTest::SetUp()
-{
+void FormsTest::SetUp() {
     terminated = 0;
     qv::SetTerminateHook([this] { ++terminated; });
     qv::CreateForms();
     qv::ShowMainForm();
 }
 
-void FormsTest::TearDown()
-{
+void FormsTest::TearDown() {
     qv::DestroyForms();
     qv::SetTerminateHook({});
 }
 
-QStringList VisibleWindows()
-{
+QStringList VisibleWindows() {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName().startsWith(QLatin1String("Tfrm")))
@@ -85,8 +94,7 @@ QStringList VisibleWindows()
     return names;
 }
 
-void WhenModal(std::function<void(QWidget*)> action)
-{
+void WhenModal(std::function<void(QWidget*)> action) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
@@ -99,8 +107,7 @@ void WhenModal(std::function<void(QWidget*)> action)
     timer->start();
 }
 
-ShownHelp CatchHelp(const std::function<void()>& open)
-{
+ShownHelp CatchHelp(const std::function<void()>& open) {
     ShownHelp shown;
     bool caught = false;
     WhenModal([&](QWidget* modal) {

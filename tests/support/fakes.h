@@ -90,8 +90,7 @@ ShownHelp CatchHelp(const std::function<void()>& open);
 // destroyed.
 template <class W>
 void UseModal(QWidget* owner, const std::function<void(W*)>& body,
-              const std::function<void(W*)>& before = {})
-{
+              const std::function<void(W*)>& before = {}) {
     auto* w = new W(owner);
     if (before)
         before(w);
