@@ -29,7 +29,7 @@ const QString kFailure = QStringLiteral(
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetFixedFrame(434, 371, Placement::Screen);
+    SetFixedFrame(width(), height(), Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci});
     for (QLineEdit* box : {ui.txtPasswordOld, ui.txtPasswordNew, ui.txtConferma}) {
         Watch(box);

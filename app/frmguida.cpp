@@ -18,7 +18,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgPDF}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                        [this] { lnkWebClick(); }});
-    SetFixedFrame(670, 572, Placement::Screen);
+    SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xD8, 0xEF));
     SetLinkColour(kLinkRest);
     ui.lnkWeb->adjustSize();

@@ -28,7 +28,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgEmail}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                          [this] { lnkWebClick(); }});
-    SetFixedFrame(473, 579, Placement::Screen);
+    SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
     ui.lnkWeb->setText(QString::fromLatin1(kMail));
     SetLinkColour(ui.lnkWeb, kLinkRest);

@@ -15,7 +15,7 @@ TfrmPassword* frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetFixedFrame(434, 419, Placement::Screen);
+    SetFixedFrame(width(), height(), Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci, ui.btnCambiaPassword});
     Watch(ui.txtPassword);
     connect(ui.txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);

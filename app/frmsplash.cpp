@@ -19,7 +19,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgWeb}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                        [this] { lnkWebClick(); }});
-    SetFixedFrame(661, 467, Placement::Owner);
+    SetFixedFrame(width(), height(), Placement::Owner);
     SetGradient(QColor(QStringLiteral("#FFFFFF")), QColor(0x35, 0x25, 0x25));
     ui.lnkWeb->setText(QString::fromLatin1(kSitoWeb));
     SetLinkColour(ui.lnkWeb, kLinkRest);

@@ -43,7 +43,7 @@ void Information(const QString& text, QWidget* parent) {
 
 TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(1016, 713);
+    SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
     QLineEdit* const edits[] = {

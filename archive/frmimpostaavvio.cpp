@@ -33,7 +33,7 @@ QString S(const char* text) {
 
 TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(1016, 713);
+    SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
     ui.imgTemp->setPixmap(QPixmap(S(kBuiltInPicture)));

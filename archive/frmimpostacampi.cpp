@@ -35,7 +35,7 @@ QString KeyOf(int n) {
 
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(1016, 713);
+    SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
     for (int n = 1; n <= kFields; ++n) {

@@ -22,7 +22,7 @@ const QString kValidDate =
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(1016, 713);
+    SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(Qt::white));
     SetHandCursor({ui.btnEsci, ui.btnVisualizza});
     for (QComboBox* c : {ui.txtGiornoInizio, ui.txtGiornoFine})

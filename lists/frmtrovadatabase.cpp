@@ -33,7 +33,7 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
-    SetFixedFrame(862, 560, Placement::Screen);
+    SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
     m_filters = {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
                  ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10};

@@ -38,7 +38,7 @@ const QString kExportFailed =
 
 TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::ExportModel(this)) {
     ui.setupUi(this);
-    SetFixedFrame(862, 560, Placement::Screen);
+    SetFixedFrame(width(), height(), Placement::Screen);
 
     ui.grdRecords->setModel(m_grid);
     for (int c = 0; c < qv::ExportModel::kColumns; ++c)
