@@ -4,15 +4,9 @@
 
 #include "app/misc.h"
 #include "platform/appfolder.h"
+#include "platform/gui/linkcolours.h"
 
 TfrmGuida* frmGuida = nullptr;
-
-namespace {
-
-const QColor kLinkRest(0x00, 0x00, 0x8B);    // dark blue
-const QColor kLinkPressed(0xFF, 0xA5, 0x00); // orange
-
-} // namespace
 
 TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
@@ -20,17 +14,10 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
                                        [this] { lnkWebClick(); }});
     SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xD8, 0xEF));
-    SetLinkColour(kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
     ui.lnkWeb->adjustSize();
     SetHandCursor({ui.imgPDF, ui.lnkWeb, ui.btnChiudi});
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
-}
-
-void TfrmGuida::SetLinkColour(const QColor& colour) {
-    ui.lnkWeb->setStyleSheet(
-        QStringLiteral("font: 14px \"Tahoma\"; text-decoration: underline; background: "
-                       "transparent; color: %1;")
-            .arg(colour.name()));
 }
 
 void TfrmGuida::btnChiudiClick() {
@@ -38,15 +25,15 @@ void TfrmGuida::btnChiudiClick() {
 }
 
 void TfrmGuida::lnkWebMouseDown() {
-    SetLinkColour(kLinkPressed);
+    qv::ShowLinkPressed(ui.lnkWeb);
 }
 
 void TfrmGuida::lnkWebMouseUp() {
-    SetLinkColour(kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
 }
 
 void TfrmGuida::lnkWebClick() {
-    SetLinkColour(kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
     TMisc::Open(QStringLiteral("\"") + qv::AppFolder() + QStringLiteral("Guida.pdf\""));
 }
 

@@ -22,9 +22,6 @@ public:
     void lnkWebClick();
     void lnkWebMouseDown();
     void lnkWebMouseUp();
-
-private:
-    void SetLinkColour(const QColor& colour);
 };
 
 extern TfrmGuida* frmGuida;

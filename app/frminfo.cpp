@@ -1,6 +1,7 @@
 #include "app/frminfo.h"
 
 #include "app/misc.h"
+#include "platform/gui/linkcolours.h"
 
 #include <QUrl>
 
@@ -8,14 +9,6 @@ TfrmInfo* frmInfo = nullptr;
 
 namespace {
 const char kMail[] = "quorvane@example.com";
-const QColor kLinkRest(0x00, 0x00, 0x8B);
-const QColor kLinkPressed(0xFF, 0xA5, 0x00);
-
-void SetLinkColour(QLabel* link, const QColor& colour) {
-    QPalette p = link->palette();
-    p.setColor(QPalette::WindowText, colour);
-    link->setPalette(p);
-}
 
 // A header value of a mailto link: the characters a mail link lets through as they are
 // stay, everything else (a blank above all) is percent-encoded as UTF-8.
@@ -31,7 +24,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
     ui.lnkWeb->setText(QString::fromLatin1(kMail));
-    SetLinkColour(ui.lnkWeb, kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
     SetHandCursor({ui.imgEmail, ui.lnkWeb, ui.btnChiudi});
     // The icon is part of the link: both react to the mouse alike.
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
@@ -59,15 +52,15 @@ void TfrmInfo::btnChiudiClick() {
 }
 
 void TfrmInfo::lnkWebMouseDown() {
-    SetLinkColour(ui.lnkWeb, kLinkPressed);
+    qv::ShowLinkPressed(ui.lnkWeb);
 }
 
 void TfrmInfo::lnkWebMouseUp() {
-    SetLinkColour(ui.lnkWeb, kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
 }
 
 void TfrmInfo::lnkWebClick() {
-    SetLinkColour(ui.lnkWeb, kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
     // In double quotes, so the whole link reaches the opener as one argument.
     TMisc::Open(QLatin1Char('"') + MailLink() + QLatin1Char('"'));
 }

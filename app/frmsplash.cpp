@@ -1,19 +1,9 @@
 #include "app/frmsplash.h"
 
 #include "app/misc.h"
+#include "platform/gui/linkcolours.h"
 
 TfrmSplash* frmSplash = nullptr;
-
-namespace {
-const QColor kLinkRest(0x00, 0x00, 0x8B);
-const QColor kLinkPressed(0xFF, 0xA5, 0x00);
-
-void SetLinkColour(QLabel* link, const QColor& colour) {
-    QPalette p = link->palette();
-    p.setColor(QPalette::WindowText, colour);
-    link->setPalette(p);
-}
-} // namespace
 
 TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
@@ -22,7 +12,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     SetFixedFrame(width(), height(), Placement::Owner);
     SetGradient(QColor(QStringLiteral("#FFFFFF")), QColor(0x35, 0x25, 0x25));
     ui.lnkWeb->setText(QString::fromLatin1(kSitoWeb));
-    SetLinkColour(ui.lnkWeb, kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
     SetHandCursor({ui.imgWeb, ui.lnkWeb, ui.btnChiudi});
     // The icon is part of the link: both react to the mouse alike.
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
@@ -36,14 +26,14 @@ void TfrmSplash::btnChiudiClick() {
 }
 
 void TfrmSplash::lnkWebMouseDown() {
-    SetLinkColour(ui.lnkWeb, kLinkPressed);
+    qv::ShowLinkPressed(ui.lnkWeb);
 }
 
 void TfrmSplash::lnkWebMouseUp() {
-    SetLinkColour(ui.lnkWeb, kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
 }
 
 void TfrmSplash::lnkWebClick() {
-    SetLinkColour(ui.lnkWeb, kLinkRest);
+    qv::ShowLinkAtRest(ui.lnkWeb);
     TMisc::Open(QString::fromLatin1(kSitoWeb));
 }
