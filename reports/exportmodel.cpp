@@ -9,40 +9,8 @@
 
 namespace qv {
 
-namespace {
-
-const std::array<ExportColumn, ExportModel::kColumns> kColumnTable = {{
-    {"colNum", "N.", 60, true},
-    {"colCampo01", "Campo 1", 250, false},
-    {"colCampo02", "Campo 2", 250, false},
-    {"colCampo03", "Campo 3", 250, false},
-    {"colCampo04", "Campo 4", 250, false},
-    {"colCampo05", "Campo 5", 250, false},
-    {"colCampo06", "Campo 6", 250, false},
-    {"colCampo07", "Campo 7", 250, false},
-    {"colCampo08", "Campo 8", 250, false},
-    {"colCampo09", "Campo 9", 250, false},
-    {"colCampo10", "Campo 10", 250, false},
-    {"colCampo11", "Campo 11", 250, false},
-    {"colCampo12", "Campo 12", 250, false},
-    {"colCampo13", "Campo 13", 300, false},
-    {"colCampo14", "Campo 14", 300, false},
-    {"colCampo15", "Campo 15", 300, true},
-    {"colCampo16", "Campo 16", 300, true},
-    {"colCampo17", "Campo 17", 300, false},
-    {"colCampo18", "Campo 18", 300, false},
-    {"colCampo19", "Campo 19", 300, true},
-    {"colCampo20", "Campo 20", 300, true},
-    {"colCodice", "Codice", 250, true},
-    {"colData", "Data", 180, false},
-    {"colNote", "Note", 300, false},
-    {"colSegnala", "Segnalato", 120, false},
-}};
-
-} // namespace
-
 const ExportColumn& ExportModel::Column(int column) {
-    return kColumnTable.at(static_cast<size_t>(column));
+    return kExportColumns.at(static_cast<size_t>(column));
 }
 
 void ExportRows::Reserve(qint64 rows) {
@@ -53,10 +21,8 @@ void ExportRows::Append(const TScheda& record) {
     std::array<QByteArrayView, kFields> fields;
     qsizetype size = 0;
     for (int c = 0; c < kFields; ++c) {
-        static constexpr TScheda::FieldId kLast[] = {TScheda::Codice, TScheda::Data, TScheda::Note,
-                                                     TScheda::Segnala};
         fields[static_cast<size_t>(c)] =
-            record.TrimmedBytes(c < 20 ? TScheda::Campo(c + 1) : kLast[c - 20]);
+            record.TrimmedBytes(kExportColumns[static_cast<size_t>(c + 1)].field);
         size += fields[static_cast<size_t>(c)].size();
     }
     // A row never spans two blocks: a record's texts take a few kilobytes at most.

@@ -1,8 +1,9 @@
 #pragma once
 // The cells of the export grid: one row per record of the archive, the record's number
-// followed by its 24 exported fields. The grid is what gets exported, so a value typed into
+// followed by its exported fields. The grid is what gets exported, so a value typed into
 // an editable cell goes into the spreadsheet but never back into the archive.
 #include "archive/scheda.h"
+#include "reports/exportcolumns.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -15,13 +16,6 @@ namespace qv {
 
 class SpreadsheetOut;
 
-struct ExportColumn {
-    const char* name;   // the grid column's name
-    const char* header; // the fixed header text, whatever titles the user gave the fields
-    int width;          // in the grid
-    bool readOnly;
-};
-
 // The records of a load, in archive order. Each row keeps its fields as the archive stores
 // them (trimmed, still in the code page) back to back, and a cell is decoded only when it
 // is shown or exported: a large archive then costs about one byte per character shown, and
@@ -32,11 +26,11 @@ public:
     // The next record's row; its number is the count of rows so far.
     void Append(const TScheda& record);
     qint64 Count() const { return static_cast<qint64>(m_index.size()); }
-    // Field column 1 … 24 of a row, as stored.
+    // Field column 1 … kSpreadsheetColumns of a row, as stored.
     QByteArrayView Field(qint64 row, int column) const;
 
 private:
-    static constexpr int kFields = 24;
+    static constexpr int kFields = kSpreadsheetColumns;
     static constexpr qsizetype kBlock = 1 << 20;
     struct Row {
         quint32 block;
@@ -51,8 +45,8 @@ private:
 class ExportModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // N., Campo 1 … Campo 20, Codice, Data, Note, Segnalato.
-    static constexpr int kColumns = 25;
+    // N., then the exported fields.
+    static constexpr int kColumns = int(kExportColumns.size());
     // An empty archive shows the rows of the grid's design, all empty.
     static constexpr int kDesignRows = 10;
     static const ExportColumn& Column(int column);

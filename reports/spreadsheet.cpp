@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace qv {
@@ -54,14 +55,14 @@ struct HeaderCell {
     int width;
 };
 
-// Segnalato is wider here than in the grid, where it only ever shows "Sì" or "No".
-constexpr HeaderCell kHeader[kSpreadsheetColumns] = {
-    {"Campo 1", 250},  {"Campo 2", 250},  {"Campo 3", 250},  {"Campo 4", 250},   {"Campo 5", 250},
-    {"Campo 6", 250},  {"Campo 7", 250},  {"Campo 8", 250},  {"Campo 9", 250},   {"Campo 10", 250},
-    {"Campo 11", 250}, {"Campo 12", 250}, {"Campo 13", 300}, {"Campo 14", 300},  {"Campo 15", 300},
-    {"Campo 16", 300}, {"Campo 17", 300}, {"Campo 18", 300}, {"Campo 19", 300},  {"Campo 20", 300},
-    {"Codice", 250},   {"Data", 180},     {"Note", 300},     {"Segnalato", 150},
-};
+// The export's columns without the record's number.
+constexpr auto kHeader = [] {
+    std::array<HeaderCell, kSpreadsheetColumns> header{};
+    for (int c = 0; c < kSpreadsheetColumns; ++c)
+        header[static_cast<size_t>(c)] = {kExportColumns[static_cast<size_t>(c + 1)].header,
+                                          kExportColumns[static_cast<size_t>(c + 1)].fileWidth};
+    return header;
+}();
 
 void AppendReference(QByteArray& out, char32_t code) {
     out += "&#";

@@ -1,6 +1,8 @@
 #pragma once
 // Database.xls: the export grid as one line of HTML that spreadsheet programs open as a
 // worksheet, declared and encoded as Windows-1252.
+#include "reports/exportcolumns.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -12,9 +14,6 @@ namespace qv {
 
 // The export file beside the executable.
 QString SpreadsheetPath();
-
-// The exported columns, Campo 1 … Campo 20, Codice, Data, Note, Segnalato.
-constexpr int kSpreadsheetColumns = 24;
 
 // A cell's text as it goes into the file: trimmed, with "&", "<" and ">" as character
 // references and every character the code page lacks as a numeric reference, so the
