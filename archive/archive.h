@@ -1,5 +1,5 @@
 #pragma once
-// The record archive, Database.pro: 4442-byte records back to back, numbered from 1 as the
+// The record archive, Database.pro: records (TScheda) back to back, numbered from 1 as the
 // user sees them. No file stays open between user actions: each action below opens the
 // archive (creating it empty when it is missing), does its work and closes it again.
 #include "archive/scheda.h"

@@ -11,9 +11,8 @@ namespace qv {
 
 class RecordFile {
 public:
-    static constexpr int kDefaultRecordSize = 4442;
-
-    explicit RecordFile(int recordSize = kDefaultRecordSize);
+    // The size is the caller's record type's; a size below 1 counts as 1.
+    explicit RecordFile(int recordSize);
     ~RecordFile(); // closes without raising
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;

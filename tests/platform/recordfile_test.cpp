@@ -1,5 +1,6 @@
 #include "platform/recordfile.h"
 
+#include "archive/scheda.h"
 #include "platform/errors.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ using namespace qv;
 
 namespace {
 
-constexpr int R = RecordFile::kDefaultRecordSize;
+constexpr int R = TScheda::kSize; // the archive's records
 
 // Record i: its number in the first bytes, then a filler that differs between neighbours.
 QByteArray Rec(int i, char filler = 0) {
@@ -63,7 +64,7 @@ TEST_F(RecordFileTest, MissingFileIsCreatedEmpty) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const QString path = Path("Database.pro");
-    RecordFile f;
+    RecordFile f(R);
     f.Open(path);
     EXPECT_EQ(f.RecordCount(), 0);
     EXPECT_TRUE(f.Eof());
@@ -82,7 +83,7 @@ TEST_F(RecordFileTest, IncompleteTailIsNeitherCountedNorReadAndTheNextRecordGoes
     const QByteArray whole = Records(0, 3);
     WriteFile(path, whole + QByteArray(100, 'T'));
 
-    RecordFile f;
+    RecordFile f(R);
     f.Open(path);
     EXPECT_EQ(f.RecordCount(), 3);
     f.Seek(2);
@@ -105,7 +106,7 @@ TEST_F(RecordFileTest, ReadAheadFollowsSeeksAndWrites) {
     const QString path = Path("Database.pro");
     WriteFile(path, Records(0, n));
 
-    RecordFile f;
+    RecordFile f(R);
     f.Open(path);
     ASSERT_EQ(f.RecordCount(), n);
     int i = 0;
@@ -146,7 +147,7 @@ TEST_F(RecordFileTest, OpeningFailuresChangeNothingOnDisk) {
         Path("Database.pro"),         // the archive is a folder
     };
     for (const QString& path : cases) {
-        RecordFile f;
+        RecordFile f(R);
         try {
             f.Open(path);
             ADD_FAILURE() << "opened " << path.toStdString();
@@ -168,7 +169,7 @@ TEST_F(RecordFileTest, ReadOnlyArchiveIsNotRecreated) {
     if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
         GTEST_SKIP() << "file permissions do not bind this user";
 
-    RecordFile f;
+    RecordFile f(R);
     EXPECT_THROW(f.Open(path), InOutError);
     EXPECT_EQ(ReadFile(path), Records(0, 2));
 }
@@ -183,7 +184,7 @@ TEST_F(RecordFileTest, BusyFileIsNotRecreated) {
         GTEST_SKIP() << "this system lets a running program be opened for writing";
     }
     const qint64 size = QFileInfo(QString::fromLocal8Bit(exe)).size();
-    RecordFile f;
+    RecordFile f(R);
     EXPECT_THROW(f.Open(QString::fromLocal8Bit(exe)), InOutError);
     EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(exe)).size(), size);
 }
@@ -191,7 +192,7 @@ TEST_F(RecordFileTest, BusyFileIsNotRecreated) {
 TEST_F(RecordFileTest, FailedWriteRaises) {
     if (!QFileInfo::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
-    RecordFile f;
+    RecordFile f(R);
     f.Open("/dev/full");
     f.Seek(0);
     EXPECT_THROW(f.Write(Rec(0).constData()), InOutError);
@@ -200,7 +201,7 @@ TEST_F(RecordFileTest, FailedWriteRaises) {
 TEST_F(RecordFileTest, SeekStaysWithinTheRecords) {
     const QString path = Path("Database.pro");
     WriteFile(path, Records(0, 2) + "tail");
-    RecordFile f;
+    RecordFile f(R);
     f.Open(path);
     EXPECT_THROW(f.Seek(-1), InOutError);
     EXPECT_THROW(f.Seek(3), InOutError);
@@ -211,7 +212,7 @@ TEST_F(RecordFileTest, SeekStaysWithinTheRecords) {
 }
 
 TEST_F(RecordFileTest, EveryOperationOnAClosedFileRaises) {
-    RecordFile f;
+    RecordFile f(R);
     char buf[R] = {};
     EXPECT_THROW(f.RecordCount(), InOutError);
     EXPECT_THROW(f.Seek(0), InOutError);
