@@ -21,11 +21,10 @@
 #include "lists/frmtrovadatabase.h"
 #include "lists/recordline.h"
 #include "platform/appfolder.h"
-#include "platform/gui/dialogs.h"
-#include "platform/gui/opener.h"
 #include "reports/exportmodel.h"
 #include "reports/frmexpdatabase.h"
 #include "reports/spreadsheet.h"
+#include "tests/support/seamfakes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,7 +40,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <functional>
 
 namespace {
@@ -49,30 +47,6 @@ namespace {
 using qvbench::ArchiveFacts;
 
 // ---- what runs inside an action's process ----
-
-// No box may block a benchmark: answers come from a queue (Yes / OK when it is empty).
-class Dialogs : public qv::DialogBackend {
-public:
-    qv::MsgButton Message(QWidget*, qv::MsgKind kind, const QString& text) override {
-        shown << text;
-        if (!answers.empty()) {
-            const qv::MsgButton a = answers.front();
-            answers.pop_front();
-            return a;
-        }
-        return kind == qv::MsgKind::Confirmation ? qv::MsgButton::Yes : qv::MsgButton::OK;
-    }
-    QString OpenFile(QWidget*, const QString&, const QString&) override { return QString(); }
-
-    QStringList shown;
-    std::deque<qv::MsgButton> answers;
-};
-
-class Opener : public qv::OpenerBackend {
-public:
-    void Open(const QString& argument) override { opened << argument; }
-    QStringList opened;
-};
 
 [[noreturn]] void Fail(const QString& what) {
     std::fprintf(stderr, "benchmark check failed: %s\n", qPrintable(what));
@@ -109,8 +83,8 @@ struct Action {
 
 struct Context {
     ArchiveFacts facts;
-    Dialogs dialogs;
-    Opener opener;
+    qvtest::FakeDialogs dialogs; // no box may block a benchmark
+    qvtest::FakeOpener opener;
     TfrmTrovaDatabase* search = nullptr;
     TfrmSegnalati* flagged = nullptr;
     TfrmRiepilogo* summary = nullptr;
@@ -299,10 +273,12 @@ Action ExportWriteAction(Context& c) {
     };
     a.run = [&c] { c.exporter->cmdEsportaClick(); };
     a.check = [&c](bool real) {
-        Expect(c.dialogs.shown.size() == 2 &&
-                   c.dialogs.shown.at(1).startsWith(QStringLiteral("Le schede")),
+        QStringList shown;
+        for (const qvtest::ShownMessage& m : c.dialogs.shown)
+            shown << m.text;
+        Expect(shown.size() == 2 && shown.at(1).startsWith(QStringLiteral("Le schede")),
                QStringLiteral("the export did not report success: %1")
-                   .arg(c.dialogs.shown.join(QLatin1Char('|'))));
+                   .arg(shown.join(QLatin1Char('|'))));
         if (real && c.note.isEmpty()) {
             const qint64 rows = FileRows(qv::SpreadsheetPath());
             Expect(rows == c.facts.records + 1, QStringLiteral("the file holds %1 rows").arg(rows));
@@ -364,8 +340,6 @@ int RunAction(const QString& name, const QString& folder, const QString& warmFol
               const ArchiveFacts& facts, int runs) {
     Context c;
     c.facts = facts;
-    qv::SetDialogBackend(&c.dialogs);
-    qv::SetOpenerBackend(&c.opener);
     qv::SetAppFolder(folder);
     qv::CreateForms();
     frmDatabase->Show();
@@ -408,8 +382,6 @@ int RunAction(const QString& name, const QString& folder, const QString& warmFol
         action.finish();
     }
     qv::DestroyForms();
-    qv::SetDialogBackend(nullptr);
-    qv::SetOpenerBackend(nullptr);
     if (!c.note.isEmpty())
         std::printf("@note %s\n", c.note.toUtf8().constData());
     std::printf("@result %s %.6f %.6f %.4f %ld %lld %d\n", qPrintable(name), qvbench::Median(base),
