@@ -37,10 +37,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
     }
     connect(ui.cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
-    FormCreate();
 }
-
-void TfrmCambiaPassword::FormCreate() {}
 
 // Every showing starts afresh: three empty boxes (so OK is disabled) and the focus in the
 // first.

@@ -14,7 +14,6 @@ public:
     void cmdEsciClick();
 
 protected:
-    void FormCreate();
     void FormShow() override;
     void FormClose() override;
     void Enter(QWidget* control) override;

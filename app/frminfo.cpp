@@ -28,10 +28,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     SetHandCursor({ui.imgEmail, ui.lnkWeb, ui.btnChiudi});
     // The icon is part of the link: both react to the mouse alike.
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
-    FormCreate();
 }
-
-void TfrmInfo::FormCreate() {}
 
 // The panel keeps its place at the top left: the button and the mail link lie below it,
 // so centring it would push the picture over them.

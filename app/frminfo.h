@@ -18,7 +18,6 @@ public:
     void lnkWebMouseUp();
 
 protected:
-    void FormCreate();
     void resizeEvent(QResizeEvent* e) override;
 };
 

@@ -16,10 +16,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     SetHandCursor({ui.imgWeb, ui.lnkWeb, ui.btnChiudi});
     // The icon is part of the link: both react to the mouse alike.
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
-    FormCreate();
 }
-
-void TfrmSplash::FormCreate() {}
 
 void TfrmSplash::btnChiudiClick() {
     Close();

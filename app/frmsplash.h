@@ -16,9 +16,6 @@ public:
     void lnkWebClick();
     void lnkWebMouseDown();
     void lnkWebMouseUp();
-
-protected:
-    void FormCreate();
 };
 
 extern TfrmSplash* frmSplash;

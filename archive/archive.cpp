@@ -41,30 +41,4 @@ bool ArchiveFile::ReadNext() {
     return true;
 }
 
-qint64 ArchiveFile::Append(const QString& path) {
-    return Session([](ArchiveFile& a) { return a.WriteAtEnd(); }, path);
-}
-
-qint64 ArchiveFile::Overwrite(qint64 k, const QString& path) {
-    return Session([k](ArchiveFile& a) { return a.WriteAt(k); }, path);
-}
-
-qint64 ArchiveFile::ReadRecord(qint64 k, const QString& path) {
-    return Session([k](ArchiveFile& a) { return a.ReadAt(k); }, path);
-}
-
-qint64 ArchiveFile::Count(const QString& path) {
-    return Session([](ArchiveFile& a) { return a.RecordCount(); }, path);
-}
-
-void ArchiveFile::ReadAll(const std::function<void(const TScheda&, qint64)>& handle,
-                          const QString& path) {
-    Session(
-        [&handle](ArchiveFile& a) {
-            while (a.ReadNext())
-                handle(a.Record(), a.Position());
-        },
-        path);
-}
-
 } // namespace qv

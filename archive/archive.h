@@ -6,7 +6,6 @@
 #include "platform/recordfile.h"
 
 #include <QString>
-#include <functional>
 #include <type_traits>
 
 namespace qv {
@@ -28,22 +27,9 @@ public:
     TScheda& Record() { return m_record; }
     const TScheda& Record() const { return m_record; }
 
-    // Appends the buffer after the last whole record (over an incomplete tail, if any);
-    // returns the new record's number.
-    qint64 Append(const QString& path = ArchivePath());
-    // Writes the buffer over record k; returns the position after it, which is k.
-    qint64 Overwrite(qint64 k, const QString& path = ArchivePath());
-    // Reads record k into the buffer; returns the position after it, which is k.
-    qint64 ReadRecord(qint64 k, const QString& path = ArchivePath());
-    // The number of whole records.
-    qint64 Count(const QString& path = ArchivePath());
-    // Reads every record in file order into the buffer and hands it on with its number.
-    void ReadAll(const std::function<void(const TScheda& record, qint64 number)>& handle,
-                 const QString& path = ArchivePath());
-
-    // For an action that needs more than one step on one opening (browsing tests the count
-    // before it reads): body runs on the open file and may use the steps below. The file is
-    // closed when body returns, and also, silently, when it raises, before the error goes on.
+    // An action on the archive: body runs on the file, opened (or created empty) for it, and
+    // may use the steps below. The file is closed when body returns, and also, silently, when
+    // it raises, before the error goes on.
     template <class Body>
     auto Session(Body&& body, const QString& path = ArchivePath()) -> decltype(body(*this));
 

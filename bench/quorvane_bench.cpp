@@ -204,7 +204,7 @@ Action DoubleClickAction(Context& c) {
         const qint64 number = frmDatabase->ui.lblPosizione->text().toLongLong(&ok);
         Expect(ok && number >= 1, QStringLiteral("nothing was loaded into the editor"));
         qv::ArchiveFile reader;
-        reader.ReadRecord(number);
+        reader.Session([number](qv::ArchiveFile& a) { a.ReadAt(number); });
         Expect(qv::RecordLine(reader.Record()) == c.chosenLine,
                QStringLiteral("record %1 is not the chosen line").arg(number));
         return qint64(0);

@@ -190,10 +190,6 @@ QString RecordLine(const TScheda& r) {
     return line;
 }
 
-bool LineLess(const QString& a, const QString& b) {
-    return CompareFolded(a, b) < 0;
-}
-
 // Long lists are sorted by ranks instead of texts: comparing two lines of a long list
 // means fetching both from wherever they lie in memory, and the comparisons, not the lines,
 // then cost most of the time. Lines cut at the same places compare as their pieces in turn,

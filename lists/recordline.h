@@ -16,10 +16,8 @@ class ArchiveFile;
 // date in 10, then the note whole; 132 characters before the note.
 QString RecordLine(const TScheda& record);
 
-// The lists' order: a-z count as A-Z, then plain UTF-16 code order; a line that is the
-// beginning of another comes first.
-bool LineLess(const QString& a, const QString& b);
-// Sorts in that order; lines that compare equal keep the order they came in.
+// Sorts in the lists' order: a-z count as A-Z, then plain UTF-16 code order; a line that is
+// the beginning of another comes first; lines that compare equal keep the order they came in.
 void SortLines(QStringList& lines);
 
 // The key a find works with: the text as typed, with only A-Z lower-cased.

@@ -19,7 +19,6 @@ public:
     bool Admits(const TScheda& record);
     // Empty until the first record that sets it.
     const QString& Title() const { return m_title; }
-    bool FilterBlank() const { return m_blank; }
 
 private:
     QString m_key; // the filter as typed, A-Z lower-cased

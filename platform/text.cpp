@@ -28,8 +28,4 @@ QString LowerCaseAZ(const QString& s) {
     return r;
 }
 
-QString LeftStr(const QString& s, int n) {
-    return n <= 0 ? QString() : s.left(n);
-}
-
 } // namespace qv

@@ -9,7 +9,5 @@ QString Trim(const QString& s);
 // Folds only the letters a-z / A-Z; every other character keeps its case.
 QString UpperCaseAZ(const QString& s);
 QString LowerCaseAZ(const QString& s);
-// The first n characters of s (all of s when shorter; nothing when n <= 0).
-QString LeftStr(const QString& s, int n);
 
 } // namespace qv

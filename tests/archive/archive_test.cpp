@@ -2,6 +2,7 @@
 
 #include "platform/appfolder.h"
 #include "platform/errors.h"
+#include "tests/support/archivesteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 using namespace qv;
+using namespace qvtest;
 
 namespace {
 
@@ -56,22 +58,22 @@ TEST_F(Archive, AppendOverwriteAndReadBack) {
     ASSERT_FALSE(QFileInfo::exists(Path()));
     for (int i = 1; i <= 3; ++i) {
         Fill(editor, QStringLiteral(" Scheda %1 ").arg(i), "C" + QString::number(i), i == 2);
-        EXPECT_EQ(editor.Append(), i);
+        EXPECT_EQ(AppendRecord(editor), i);
     }
     EXPECT_EQ(Content().size(), 3 * R);
 
     Fill(editor, QStringLiteral("Città ☃"), "NUOVO", false);
-    EXPECT_EQ(editor.Overwrite(2), 2);
+    EXPECT_EQ(OverwriteRecord(editor, 2), 2);
 
     // Another window's handle and buffer see what was saved.
     ArchiveFile list;
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.ReadRecord(2), 2);
+    EXPECT_EQ(CountRecords(list), 3);
+    EXPECT_EQ(ReadRecord(list, 2), 2);
     EXPECT_EQ(list.Record().Field(TScheda::Campo01), QStringLiteral("Città ?"));
     EXPECT_EQ(list.Record().Field(TScheda::Codice), "NUOVO");
 
     QStringList seen;
-    list.ReadAll([&](const TScheda& r, qint64 number) {
+    ReadEveryRecord(list, [&](const TScheda& r, qint64 number) {
         seen << QString::number(number) + ":" + r.Field(TScheda::Campo01) + ":" +
                     r.Field(TScheda::Segnala);
     });
@@ -85,13 +87,13 @@ TEST_F(Archive, IncompleteTailIsOverwrittenByTheNextAppend) {
     const QByteArray one(a.Record().Bytes(), R);
     SetContent(one + one + QByteArray(1234, 'Z'));
 
-    EXPECT_EQ(a.Count(), 2);
+    EXPECT_EQ(CountRecords(a), 2);
     int visited = 0;
-    a.ReadAll([&](const TScheda&, qint64) { ++visited; });
+    ReadEveryRecord(a, [&](const TScheda&, qint64) { ++visited; });
     EXPECT_EQ(visited, 2);
 
     Fill(a, "terzo", "B", true);
-    EXPECT_EQ(a.Append(), 3);
+    EXPECT_EQ(AppendRecord(a), 3);
     const QByteArray content = Content();
     ASSERT_EQ(content.size(), 3 * R);
     EXPECT_EQ(content.left(2 * R), one + one);
@@ -101,22 +103,22 @@ TEST_F(Archive, IncompleteTailIsOverwrittenByTheNextAppend) {
 TEST_F(Archive, ReadingAMissingArchiveCreatesItEmpty) {
     ArchiveFile a;
     int visited = 0;
-    a.ReadAll([&](const TScheda&, qint64) { ++visited; });
+    ReadEveryRecord(a, [&](const TScheda&, qint64) { ++visited; });
     EXPECT_EQ(visited, 0);
     EXPECT_TRUE(QFileInfo(Path()).isFile());
     EXPECT_EQ(Content().size(), 0);
-    EXPECT_THROW(a.ReadRecord(1), InOutError);
+    EXPECT_THROW(ReadRecord(a, 1), InOutError);
 }
 
 TEST_F(Archive, EveryActionFailsOnAnArchiveThatCannotBeOpened) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("Database.pro"));
     ArchiveFile a;
     const std::function<void()> actions[] = {
-        [&] { a.Append(); },
-        [&] { a.Overwrite(1); },
-        [&] { a.ReadRecord(1); },
-        [&] { a.Count(); },
-        [&] { a.ReadAll([](const TScheda&, qint64) {}); },
+        [&] { AppendRecord(a); },
+        [&] { OverwriteRecord(a, 1); },
+        [&] { ReadRecord(a, 1); },
+        [&] { CountRecords(a); },
+        [&] { ReadEveryRecord(a, [](const TScheda&, qint64) {}); },
     };
     for (const auto& action : actions)
         EXPECT_THROW(action(), InOutError);
@@ -126,15 +128,15 @@ TEST_F(Archive, EveryActionFailsOnAnArchiveThatCannotBeOpened) {
 TEST_F(Archive, ReadOnlyArchiveIsNeverEmptied) {
     ArchiveFile a;
     Fill(a, "uno", "A", false);
-    a.Append();
+    AppendRecord(a);
     const QByteArray before = Content();
     ASSERT_TRUE(
         QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (::access(QFile::encodeName(Path()).constData(), W_OK) == 0)
         GTEST_SKIP() << "file permissions do not bind this user";
 
-    EXPECT_THROW(a.Append(), InOutError);
-    EXPECT_THROW(a.ReadAll([](const TScheda&, qint64) {}), InOutError);
+    EXPECT_THROW(AppendRecord(a), InOutError);
+    EXPECT_THROW(ReadEveryRecord(a, [](const TScheda&, qint64) {}), InOutError);
     EXPECT_EQ(Content(), before);
 }
 
@@ -143,15 +145,15 @@ TEST_F(Archive, FailedWriteIsReported) {
         GTEST_SKIP() << "no /dev/full";
     ArchiveFile a;
     Fill(a, "uno", "A", false);
-    EXPECT_THROW(a.Append("/dev/full"), InOutError);
+    EXPECT_THROW(AppendRecord(a, "/dev/full"), InOutError);
 }
 
 TEST_F(Archive, OverwriteBeyondTheLastRecordWritesNothing) {
     ArchiveFile a;
     Fill(a, "uno", "A", false);
-    a.Append();
-    EXPECT_THROW(a.Overwrite(3), InOutError);
-    EXPECT_THROW(a.Overwrite(0), InOutError);
+    AppendRecord(a);
+    EXPECT_THROW(OverwriteRecord(a, 3), InOutError);
+    EXPECT_THROW(OverwriteRecord(a, 0), InOutError);
     EXPECT_EQ(Content().size(), R);
 }
 
@@ -159,9 +161,10 @@ TEST_F(Archive, OverwriteBeyondTheLastRecordWritesNothing) {
 TEST_F(Archive, SessionClosesTheFileAlsoOnFailure) {
     ArchiveFile a;
     Fill(a, "uno", "A", false);
-    a.Append();
-    EXPECT_THROW(a.ReadAll([](const TScheda&, qint64) { throw std::runtime_error("stop"); }),
-                 std::runtime_error);
+    AppendRecord(a);
+    EXPECT_THROW(
+        ReadEveryRecord(a, [](const TScheda&, qint64) { throw std::runtime_error("stop"); }),
+        std::runtime_error);
     EXPECT_THROW(a.Position(), InOutError); // not open any more
 
     const qint64 count = a.Session([](ArchiveFile& s) {

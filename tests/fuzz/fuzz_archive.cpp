@@ -2,13 +2,15 @@
 // and nothing beyond the whole records is ever read.
 #include "archive/archive.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/archivesteps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = qvfuzz::ScratchPath("Database.pro");
     qvfuzz::WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), int(size)));
     qv::ArchiveFile archive;
     qint64 seen = 0;
-    archive.ReadAll(
+    qvtest::ReadEveryRecord(
+        archive,
         [&seen](const qv::TScheda& record, qint64 number) {
             if (number != ++seen)
                 qvfuzz::Fail("records out of order");

@@ -8,6 +8,7 @@
 #include "lists/recordline.h"
 #include "platform/clock.h"
 #include "platform/gui/reportoutput.h"
+#include "tests/support/archivesteps.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ protected:
             a.Record().SetField(qv::TScheda::FieldId::Campo01, r.campo01);
             a.Record().SetField(qv::TScheda::FieldId::Codice, r.codice);
             a.Record().SetField(qv::TScheda::FieldId::Data, r.data);
-            a.Append();
+            qvtest::AppendRecord(a);
         }
     }
     // Asks for a summary and runs check on the open result window before closing it.

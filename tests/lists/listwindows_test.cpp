@@ -4,6 +4,7 @@
 #include "lists/frmtrovadatabase.h"
 #include "lists/recordline.h"
 #include "tests/reports/reportfakes.h"
+#include "tests/support/archivesteps.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ protected:
                 writer.Record().SetSegnala(r.flag == QStringLiteral("Sì"));
             else
                 writer.Record().SetField(TScheda::Segnala, r.flag);
-            writer.Append();
+            AppendRecord(writer);
         }
     }
 
@@ -119,9 +120,9 @@ TEST_F(ListWindows, UnflaggedAndSavedRecordLeavesTheListNextTime) {
     });
 
     qv::ArchiveFile editor;
-    editor.ReadRecord(1);
+    ReadRecord(editor, 1);
     editor.Record().SetSegnala(false);
-    editor.Overwrite(1);
+    OverwriteRecord(editor, 1);
 
     Use<TfrmSegnalati>(
         [&](TfrmSegnalati* w) { EXPECT_EQ(Field1Column(w->Panel()), QStringList{"Verdi"}); });

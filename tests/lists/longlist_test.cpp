@@ -1,10 +1,11 @@
-// Long lists: the sorted order of thousands of lines, checked against the rule itself
+// The lists' sorted order, for a few lines and for thousands checked against the rule itself
 // (a-z as A-Z, then UTF-16 code, a beginning before the longer line, equal lines in the
 // order they came), and the record line looked up again over a whole archive.
 #include "lists/recordline.h"
 
 #include "archive/archive.h"
 #include "platform/text.h"
+#include "tests/support/archivesteps.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +23,14 @@ bool RuleLess(const QString& a, const QString& b) {
     const QString y = UpperCaseAZ(b);
     return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(),
                                         y.utf16() + y.size());
+}
+
+// Whether a comes before b once the two are sorted from the order b, a: only a line
+// strictly before the other moves ahead of it.
+bool SortsBefore(const QString& a, const QString& b) {
+    QStringList lines = {b, a};
+    SortLines(lines);
+    return lines == QStringList{a, b};
 }
 
 QStringList ByRule(QStringList lines) {
@@ -53,6 +62,19 @@ QString Line(std::mt19937& rng, int distinct) {
 }
 
 } // namespace
+
+TEST(RecordLine, SortFoldsOnlyAToZThenGoesByCode) {
+    QStringList lines = {"émile", "Zeta", "alfa", "Émile", "ALFA2",
+                         "alfa ", "[x",   "ax",   "Bravo", "bravo"};
+    SortLines(lines);
+    // A prefix first; a blank before a digit; "a" counts as "A" (before "["); accented
+    // capitals come after Z and before their small letters; equal lines keep their order.
+    EXPECT_EQ(lines, (QStringList{"alfa", "alfa ", "ALFA2", "ax", "Bravo", "bravo", "Zeta", "[x",
+                                  "Émile", "émile"}));
+    EXPECT_TRUE(SortsBefore("alfa", "ALFA2"));
+    EXPECT_FALSE(SortsBefore("Bravo", "bravo"));
+    EXPECT_FALSE(SortsBefore("bravo", "Bravo"));
+}
 
 TEST(LongList, SortsAsTheRuleSays) {
     const struct {
@@ -111,13 +133,13 @@ TEST(LongList, ComparesEveryPositionAlike) {
             QString l = base, r = base;
             l[at] = c.left;
             r[at] = c.right;
-            EXPECT_EQ(LineLess(l, r), c.less) << "position " << at << " " << l.toStdString();
-            EXPECT_EQ(LineLess(l, r), RuleLess(l, r)) << "position " << at;
+            EXPECT_EQ(SortsBefore(l, r), c.less) << "position " << at << " " << l.toStdString();
+            EXPECT_EQ(SortsBefore(l, r), RuleLess(l, r)) << "position " << at;
         }
     }
-    EXPECT_TRUE(LineLess(base.left(7), base));
-    EXPECT_FALSE(LineLess(base, base.left(7)));
-    EXPECT_FALSE(LineLess(base, base.toUpper()));
+    EXPECT_TRUE(SortsBefore(base.left(7), base));
+    EXPECT_FALSE(SortsBefore(base, base.left(7)));
+    EXPECT_FALSE(SortsBefore(base, base.toUpper()));
 }
 
 TEST(LongList, TheChosenLineFindsItsRecordsOverAWholeArchive) {
@@ -130,7 +152,7 @@ TEST(LongList, TheChosenLineFindsItsRecordsOverAWholeArchive) {
         r.SetField(TScheda::Campo01, QStringLiteral("Scheda %1").arg(i % 100));
         r.SetField(TScheda::Campo04, QStringLiteral("solo qui %1").arg(i)); // not in the line
         r.SetField(TScheda::Note, i % 2 ? QStringLiteral("nota lunga %1").arg(i % 100) : QString());
-        writer.Append(path);
+        qvtest::AppendRecord(writer, path);
         if (i < 100)
             chosen << RecordLine(r);
     }

@@ -1,6 +1,7 @@
 #include "lists/recordline.h"
 
 #include "archive/archive.h"
+#include "tests/support/archivesteps.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,6 +70,15 @@ TEST(RecordLine, ColumnsAreCutOrPaddedToTheirWidth) {
     }
 }
 
+// A column holds the first characters of its field, as many as fit: a longer field is cut,
+// a shorter one shows whole and an empty one not at all, the rest being blanks.
+TEST(RecordLine, AColumnShowsAsMuchOfItsFieldAsFits) {
+    const QString line = RecordLine(Make({"a", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "ab"}));
+    EXPECT_EQ(line.mid(27, 25), "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(line.mid(86, 20), "ab" + Blanks(18));
+    EXPECT_EQ(line.mid(54, 25), Blanks(25));
+}
+
 TEST(RecordLine, EmptyNoteEndsTheLineAtColumn132AndALongNoteIsKeptWhole) {
     const QString empty = RecordLine(Make({"Rossi"}));
     EXPECT_EQ(empty.size(), 132);
@@ -78,19 +88,6 @@ TEST(RecordLine, EmptyNoteEndsTheLineAtColumn132AndALongNoteIsKeptWhole) {
     const QString full = RecordLine(Make({"Rossi", "", "", "", "", note}));
     EXPECT_EQ(full.size(), 382);
     EXPECT_EQ(full.mid(132), note);
-}
-
-TEST(RecordLine, SortFoldsOnlyAToZThenGoesByCode) {
-    QStringList lines = {"émile", "Zeta", "alfa", "Émile", "ALFA2",
-                         "alfa ", "[x",   "ax",   "Bravo", "bravo"};
-    SortLines(lines);
-    // A prefix first; a blank before a digit; "a" counts as "A" (before "["); accented
-    // capitals come after Z and before their small letters; equal lines keep their order.
-    EXPECT_EQ(lines, (QStringList{"alfa", "alfa ", "ALFA2", "ax", "Bravo", "bravo", "Zeta", "[x",
-                                  "Émile", "émile"}));
-    EXPECT_TRUE(LineLess("alfa", "ALFA2"));
-    EXPECT_FALSE(LineLess("Bravo", "bravo"));
-    EXPECT_FALSE(LineLess("bravo", "Bravo"));
 }
 
 TEST(RecordLine, FindNextFromTheTopOrAfterTheCurrentLine) {
@@ -184,7 +181,7 @@ TEST(RecordLine, EveryRecordWithTheChosenLineIsHandedOnInArchiveOrder) {
     const auto add = [&](const QString& c1, const QString& c4) {
         writer.Record().SetField(TScheda::Campo01, c1);
         writer.Record().SetField(TScheda::Campo04, c4);
-        writer.Append(path);
+        qvtest::AppendRecord(writer, path);
     };
     add("Rossi", "primo");
     add("Bianchi", "secondo");

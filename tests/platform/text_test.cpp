@@ -23,10 +23,3 @@ TEST(Text, CaseFoldingTouchesOnlyAsciiLetters) {
               QStringLiteral("VENTAGLIOROSSO àè ß 1Z"));
     EXPECT_EQ(LowerCaseAZ(QStringLiteral("ÀÈ ABC xyz")), QStringLiteral("ÀÈ abc xyz"));
 }
-
-TEST(Text, LeftStr) {
-    EXPECT_EQ(LeftStr("abcdef", 3), "abc");
-    EXPECT_EQ(LeftStr("ab", 5), "ab");
-    EXPECT_EQ(LeftStr("ab", 0), "");
-    EXPECT_EQ(LeftStr("ab", -1), "");
-}
