@@ -1,5 +1,7 @@
 #include "lists/frmlistpanel.h"
 
+#include "lists/findnext.h"
+#include "lists/linesort.h"
 #include "lists/recordline.h"
 #include "platform/errors.h"
 #include "platform/gui/dialogs.h"

@@ -1,7 +1,7 @@
 #include "lists/frmsegnalati.h"
 
 #include "archive/frmdatabase.h"
-#include "lists/recordline.h"
+#include "lists/recordfilter.h"
 #include "platform/gui/application.h"
 #include "reports/listreport.h"
 

@@ -1,7 +1,7 @@
 #include "lists/frmtrovadatabase.h"
 
 #include "archive/frmdatabase.h"
-#include "lists/recordline.h"
+#include "lists/recordfilter.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"

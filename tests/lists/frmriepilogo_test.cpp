@@ -5,7 +5,6 @@
 #include "archive/archive.h"
 #include "lists/frmmenuriepilogo.h"
 #include "lists/frmriepilogo.h"
-#include "lists/recordline.h"
 #include "platform/clock.h"
 #include "platform/gui/reportoutput.h"
 #include "tests/support/archivesteps.h"

@@ -4,6 +4,7 @@
 #include "lists/recordline.h"
 
 #include "archive/archive.h"
+#include "lists/linesort.h"
 #include "platform/text.h"
 #include "tests/support/archivesteps.h"
 

@@ -1,6 +1,8 @@
 #include "lists/recordline.h"
 
 #include "archive/archive.h"
+#include "lists/findnext.h"
+#include "lists/recordfilter.h"
 #include "tests/support/archivesteps.h"
 
 #include <QTemporaryDir>
