@@ -56,7 +56,26 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     SetUpPrinter(m_printer, report);
 
-    const QStringList wanted = report.preview.buttons;
+    QWidget* bar = MakeToolBar(report.preview.buttons);
+    MakeSheets();
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(m_thumbnails);
+    body->addWidget(m_view, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addLayout(body, 1);
+
+    FollowPages(int(report.PreparedPages().size()));
+    ChooseZoom(report.preview.zoom);
+    resize(1000, 760);
+    setWindowState(Qt::WindowMaximized);
+}
+
+// The bar above the sheets; only the buttons the template names are shown.
+QWidget* ReportPreview::MakeToolBar(const QStringList& wanted) {
     auto* bar = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(6, 4, 6, 4);
@@ -89,6 +108,23 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     connect(thumbnails, &QToolButton::clicked, this, &ReportPreview::ToggleThumbnails);
     barLayout->addWidget(thumbnails);
 
+    QWidget* navigator = MakeNavigator(bar);
+    barLayout->addWidget(navigator);
+    barLayout->addStretch(1);
+
+    auto* close = Button(bar, QStringLiteral("Close"), QStringLiteral("Chiudi"),
+                         QStyle::SP_DialogCloseButton);
+    connect(close, &QToolButton::clicked, this, &QDialog::accept);
+    barLayout->addWidget(close);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{print, zoom, m_fullScreen, thumbnails, navigator, close})
+        w->setVisible(wanted.contains(w->objectName()));
+    return bar;
+}
+
+// First, previous, the page number and the count, next, last.
+QWidget* ReportPreview::MakeNavigator(QWidget* bar) {
     auto* navigator = new QWidget(bar);
     navigator->setObjectName(QStringLiteral("Navigator"));
     auto* navLayout = new QHBoxLayout(navigator);
@@ -110,19 +146,20 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{firstPage, previousPage, m_page, m_pageCount,
                                                       nextPage, lastPage})
         navLayout->addWidget(w);
-    barLayout->addWidget(navigator);
-    barLayout->addStretch(1);
+    // The buttons act on the sheets' view, made after the bar.
+    connect(firstPage, &QToolButton::clicked, this, [this] { m_view->setCurrentPage(1); });
+    connect(previousPage, &QToolButton::clicked, this,
+            [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); });
+    connect(nextPage, &QToolButton::clicked, this, [this] {
+        m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1));
+    });
+    connect(lastPage, &QToolButton::clicked, this,
+            [this] { m_view->setCurrentPage(m_view->pageCount()); });
+    return navigator;
+}
 
-    auto* close = Button(bar, QStringLiteral("Close"), QStringLiteral("Chiudi"),
-                         QStyle::SP_DialogCloseButton);
-    connect(close, &QToolButton::clicked, this, &QDialog::accept);
-    barLayout->addWidget(close);
-
-    // Only the buttons the template names are shown.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{print, zoom, m_fullScreen, thumbnails, navigator, close})
-        w->setVisible(wanted.contains(w->objectName()));
-
+// The thumbnails, hidden until asked for, and the view of the sheets.
+void ReportPreview::MakeSheets() {
     m_thumbnails = new QListWidget(this);
     m_thumbnails->setObjectName(QStringLiteral("ThumbnailList"));
     m_thumbnails->setViewMode(QListView::IconMode);
@@ -136,47 +173,33 @@ ReportPreview::ReportPreview(const TReport& report, QWidget* parent)
     m_view->setObjectName(QStringLiteral("PreviewView"));
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::Paint);
     connect(m_view, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::PreviewChanged);
+}
 
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->addWidget(m_thumbnails);
-    body->addWidget(m_view, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addLayout(body, 1);
-
-    const int pages = int(report.PreparedPages().size());
+// The page number and the thumbnails move the view; the view moves them back
+// (PreviewChanged). The range is set before the number is followed, so setting it moves
+// nothing.
+void ReportPreview::FollowPages(int pages) {
     m_page->setRange(pages > 0 ? 1 : 0, pages);
     m_pageCount->setText(QStringLiteral("di %1").arg(pages));
     connect(m_page, &QSpinBox::valueChanged, this, [this](int n) {
         if (n >= 1 && n != m_view->currentPage())
             m_view->setCurrentPage(n);
     });
-    connect(firstPage, &QToolButton::clicked, this, [this] { m_view->setCurrentPage(1); });
-    connect(previousPage, &QToolButton::clicked, this,
-            [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); });
-    connect(nextPage, &QToolButton::clicked, this, [this] {
-        m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1));
-    });
-    connect(lastPage, &QToolButton::clicked, this,
-            [this] { m_view->setCurrentPage(m_view->pageCount()); });
     connect(m_thumbnails, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             m_view->setCurrentPage(row + 1);
     });
+}
 
+// The template's zoom when it is one of the choices, else 100%.
+void ReportPreview::ChooseZoom(double zoom) {
     int initial = 2; // 100%
     for (int i = 0; i < int(std::size(kZooms)); ++i)
-        if (kZooms[i].factor == report.preview.zoom)
+        if (kZooms[i].factor == zoom)
             initial = i;
     m_zoom->setCurrentIndex(initial);
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::ZoomChosen);
     ZoomChosen(initial);
-
-    resize(1000, 760);
-    setWindowState(Qt::WindowMaximized);
 }
 
 void ReportPreview::Paint(QPrinter* printer) {

@@ -22,6 +22,12 @@ public:
     ReportPreview(const TReport& report, QWidget* parent = nullptr);
 
 private:
+    QWidget* MakeToolBar(const QStringList& wanted);
+    QWidget* MakeNavigator(QWidget* bar);
+    void MakeSheets();
+    void FollowPages(int pages);
+    void ChooseZoom(double zoom);
+
     void Paint(QPrinter* printer);
     void ZoomChosen(int index);
     void ToggleFullScreen();
