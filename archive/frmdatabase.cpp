@@ -45,7 +45,14 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
+    WatchEdits();
+    SetHints();
+    ConnectButtons();
+    FormCreate();
+}
 
+// Each edit's focus frame and where Return takes the focus from it.
+void TfrmDatabase::WatchEdits() {
     QLineEdit* const edits[] = {
         ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05, ui.txtCampo06,
         ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10, ui.txtCampo11, ui.txtCampo12,
@@ -65,11 +72,10 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     for (int i = 0; i < 21; ++i)
         m_returnNext.insert(edits[i], edits[i + 1]);
     m_returnNext.insert(ui.txtNote, ui.txtCampo01);
+}
 
-    SetHandCursor({ui.cmdNuovo, ui.cmdDuplica, ui.cmdSalva, ui.cmdTrova, ui.cmdFile,
-                   ui.cmdAnteprima, ui.cmdStampa, ui.cmdSegnalati, ui.cmdPrimo, ui.cmdIndietro,
-                   ui.cmdAvanti, ui.cmdUltimo, ui.cmdEsporta, ui.cmdGuida, ui.cmdEsci});
-
+// The status-strip hints of the buttons, the flag and the date box.
+void TfrmDatabase::SetHints() {
     SetHintStrip(ui.panInfo);
     const struct {
         QWidget* control;
@@ -102,23 +108,34 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
                    ui.shpGruppo04, ui.shpGruppo05, ui.shpGruppo06, ui.shpGruppo07, ui.shpGruppo08,
                    ui.shpGruppo09, ui.shpSezione01, ui.shpSezione02, ui.shpTitolo,
                    ui.titNomeArchivio});
+}
 
-    connect(ui.cmdNuovo, &QPushButton::clicked, this, &TfrmDatabase::cmdNuovoClick);
-    connect(ui.cmdDuplica, &QPushButton::clicked, this, &TfrmDatabase::cmdDuplicaClick);
-    connect(ui.cmdSalva, &QPushButton::clicked, this, &TfrmDatabase::cmdSalvaClick);
-    connect(ui.cmdTrova, &QPushButton::clicked, this, &TfrmDatabase::cmdTrovaClick);
-    connect(ui.cmdFile, &QPushButton::clicked, this, &TfrmDatabase::cmdFileClick);
-    connect(ui.cmdAnteprima, &QPushButton::clicked, this, &TfrmDatabase::cmdAnteprimaClick);
-    connect(ui.cmdStampa, &QPushButton::clicked, this, &TfrmDatabase::cmdStampaClick);
-    connect(ui.cmdSegnalati, &QPushButton::clicked, this, &TfrmDatabase::cmdSegnalatiClick);
-    connect(ui.cmdPrimo, &QPushButton::clicked, this, &TfrmDatabase::cmdPrimoClick);
-    connect(ui.cmdIndietro, &QPushButton::clicked, this, &TfrmDatabase::cmdIndietroClick);
-    connect(ui.cmdAvanti, &QPushButton::clicked, this, &TfrmDatabase::cmdAvantiClick);
-    connect(ui.cmdUltimo, &QPushButton::clicked, this, &TfrmDatabase::cmdUltimoClick);
-    connect(ui.cmdEsporta, &QPushButton::clicked, this, &TfrmDatabase::cmdEsportaClick);
-    connect(ui.cmdGuida, &QPushButton::clicked, this, &TfrmDatabase::cmdGuidaClick);
-    connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmDatabase::cmdEsciClick);
-    FormCreate();
+// The buttons, each with the hand cursor and its click handler.
+void TfrmDatabase::ConnectButtons() {
+    const struct {
+        QPushButton* button;
+        void (TfrmDatabase::*click)();
+    } buttons[] = {
+        {ui.cmdNuovo, &TfrmDatabase::cmdNuovoClick},
+        {ui.cmdDuplica, &TfrmDatabase::cmdDuplicaClick},
+        {ui.cmdSalva, &TfrmDatabase::cmdSalvaClick},
+        {ui.cmdTrova, &TfrmDatabase::cmdTrovaClick},
+        {ui.cmdFile, &TfrmDatabase::cmdFileClick},
+        {ui.cmdAnteprima, &TfrmDatabase::cmdAnteprimaClick},
+        {ui.cmdStampa, &TfrmDatabase::cmdStampaClick},
+        {ui.cmdSegnalati, &TfrmDatabase::cmdSegnalatiClick},
+        {ui.cmdPrimo, &TfrmDatabase::cmdPrimoClick},
+        {ui.cmdIndietro, &TfrmDatabase::cmdIndietroClick},
+        {ui.cmdAvanti, &TfrmDatabase::cmdAvantiClick},
+        {ui.cmdUltimo, &TfrmDatabase::cmdUltimoClick},
+        {ui.cmdEsporta, &TfrmDatabase::cmdEsportaClick},
+        {ui.cmdGuida, &TfrmDatabase::cmdGuidaClick},
+        {ui.cmdEsci, &TfrmDatabase::cmdEsciClick},
+    };
+    for (const auto& b : buttons) {
+        SetHandCursor({b.button});
+        connect(b.button, &QPushButton::clicked, this, b.click);
+    }
 }
 
 std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const {

@@ -51,6 +51,9 @@ protected:
     bool KeyDown(QWidget* control, QKeyEvent* e) override;
 
 private:
+    void WatchEdits();
+    void SetHints();
+    void ConnectButtons();
     bool txtDataKeyDown(QKeyEvent* e);
     void NewRecord();
     void Browse(qv::BrowseStep step);
