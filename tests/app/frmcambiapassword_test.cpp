@@ -4,6 +4,7 @@
 #include "app/frmpassword.h"
 #include "app/passwordstore.h"
 #include "tests/support/fakes.h"
+#include "tests/support/messages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,10 +18,6 @@ const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.")
 const QString kNotConfirmed = QStringLiteral(
     "Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
     "reinserire entrambi i valori.");
-const QString kDone = QStringLiteral("Modifica della password completata con successo.");
-const QString kFailure = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-    "Si consiglia di reinstallare il software.");
 
 class ChangePassword : public FormsTest {
 protected:
@@ -69,7 +66,7 @@ TEST_F(ChangePassword, CompletedChangeRewritesTheStoreAndOnlyTheNewPasswordOpens
 
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, qv::MsgKind::Plain);
-    EXPECT_EQ(dialogs.shown[0].text, kDone);
+    EXPECT_EQ(dialogs.shown[0].text, kPasswordChanged);
     EXPECT_EQ(visibleDuringMessage, QStringList{"TfrmCambiaPassword"});
     // Trimmed, upper-cased a-z only, scrambled, written whole.
     EXPECT_EQ(folder.read("unins000.dll"), Store(TCrypt::Encripta(QStringLiteral("GATTO NERO 7"))));
@@ -187,7 +184,7 @@ TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte) {
          "ventagliorosso",
          "nuova",
          "nuova",
-         kFailure,
+         kChangeFailure,
          {"ventagliorosso", "nuova", "nuova"},
          -1},
     };
@@ -224,7 +221,7 @@ TEST_F(ChangePassword, RefusedChangesLeaveTheStoreByteForByte) {
     Fill(QStringLiteral("ventagliorosso"), longest, longest);
     frmCambiaPassword->cmdOKClick();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, kDone);
+    EXPECT_EQ(dialogs.shown[0].text, kPasswordChanged);
     EXPECT_TRUE(LogsIn(longest));
 }
 

@@ -5,6 +5,7 @@
 #include "app/passwordstore.h"
 #include "platform/inifile.h"
 #include "tests/support/fakes.h"
+#include "tests/support/messages.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,9 +15,6 @@ using namespace qvtest;
 namespace {
 
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
-const QString kFailure = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-    "Si consiglia di reinstallare il software.");
 
 class PasswordWindow : public FormsTest {
 protected:
@@ -87,8 +85,8 @@ TEST_F(PasswordWindow, StoreProblems) {
         {"empty value", true, {}, false, kWrong},
         {"odd last digit ignored", true, stored + "7", true, {}},
         {"lower-case digits", true, stored.toLower(), true, {}},
-        {"non-hexadecimal pair", true, stored.left(4) + "G1" + stored.mid(6), false, kFailure},
-        {"blank inside a pair", true, "5 " + stored.mid(2), false, kFailure},
+        {"non-hexadecimal pair", true, stored.left(4) + "G1" + stored.mid(6), false, kLoginFailure},
+        {"blank inside a pair", true, "5 " + stored.mid(2), false, kLoginFailure},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -108,7 +106,7 @@ TEST_F(PasswordWindow, StoreProblems) {
                       c.message == kWrong ? qv::MsgKind::Warning : qv::MsgKind::Plain)
                 << c.name;
         }
-        if (c.message == kFailure) { // the failure leaves the box as it was
+        if (c.message == kLoginFailure) { // the failure leaves the box as it was
             EXPECT_EQ(frmPassword->ui.txtPassword->text(), QStringLiteral("ventagliorosso"));
         }
         EXPECT_EQ(folder.exists("unins000.dll"), c.store) << c.name;

@@ -6,6 +6,7 @@
 #include "archive/frmdatabase.h"
 #include "archive/scheda.h"
 #include "tests/support/fakes.h"
+#include "tests/support/messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,10 +15,6 @@
 
 namespace qvtest {
 
-inline const QString kAccessFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-    "programma.");
 inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
 class EditorTest : public FormsTest {

@@ -11,7 +11,6 @@ using F = qv::TScheda::FieldId;
 
 namespace {
 
-const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kChanged =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");

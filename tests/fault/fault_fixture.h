@@ -14,6 +14,7 @@
 #include "reports/exportmodel.h"
 #include "reports/frmexpdatabase.h"
 #include "tests/support/fakes.h"
+#include "tests/support/messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,17 +28,6 @@
 #include <sys/resource.h>
 
 namespace qvtest {
-
-inline const QString kAccessFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-    "programma.");
-inline const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-inline const QString kEmptyList =
-    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-inline const QString kExportFailed =
-    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                   "Accertarsi che il file di Excel non sia già aperto.");
 
 // Files may grow only up to a size while it lives: writes beyond it fail the way they fail on
 // a full disk, also for root, whom permission bits do not stop.

@@ -9,14 +9,6 @@ using namespace qvtest;
 
 namespace {
 
-const QString kLoginFailure = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-    "Si consiglia di reinstallare il software.");
-const QString kChangeFailure = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-    "Si consiglia di reinstallare il software.");
-const QString kDone = QStringLiteral("Modifica della password completata con successo.");
-
 class StoreFaults : public FaultTest {
 protected:
     static QByteArray Store(const QString& value) {
@@ -46,7 +38,7 @@ TEST_F(StoreFaults, AnOddLengthStoreOpensAndIsRewrittenWholeByAChange) {
     folder.write("unins000.dll", Store(stored + "F"));
     OpenChange(QStringLiteral("ventagliorosso"), QStringLiteral("gatto nero"));
     frmCambiaPassword->ui.cmdOK->click();
-    EXPECT_EQ(OnlyMessage(), kDone);
+    EXPECT_EQ(OnlyMessage(), kPasswordChanged);
     EXPECT_EQ(folder.read("unins000.dll"), Store(qv::StoredFormOf(QStringLiteral("gatto nero"))));
 
     frmPassword->ui.txtPassword->setText(QStringLiteral("Gatto Nero"));
@@ -110,7 +102,7 @@ TEST_F(StoreFaults, ADamagedStoreIsReportedUntouchedAndTheSameTryWorksOnceItIsRe
         }
         repair();
         frmCambiaPassword->ui.cmdOK->click();
-        EXPECT_EQ(OnlyMessage(), kDone) << c.name;
+        EXPECT_EQ(OnlyMessage(), kPasswordChanged) << c.name;
         EXPECT_EQ(folder.read("unins000.dll"), Store(qv::StoredFormOf(QStringLiteral("nuova"))))
             << c.name;
     }

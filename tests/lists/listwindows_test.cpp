@@ -6,6 +6,7 @@
 #include "tests/reports/reportfakes.h"
 #include "tests/support/archivesteps.h"
 #include "tests/support/fakes.h"
+#include "tests/support/messages.h"
 
 #include <QDir>
 #include <QListView>
@@ -16,13 +17,6 @@ using namespace qvtest;
 using qv::TScheda;
 
 namespace {
-
-const QString kAccessFailure =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                   "installazione del programma.");
-const QString kEmptyList =
-    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 struct Rec {
     QString campo01 = {}, campo02 = {}, campo03 = {};

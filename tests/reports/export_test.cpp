@@ -5,6 +5,7 @@
 #include "reports/exportmodel.h"
 #include "reports/frmexpdatabase.h"
 #include "tests/support/fakes.h"
+#include "tests/support/messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,9 +38,6 @@ const QString kAskExport = QStringLiteral(
 const QString kAskOpen =
     QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
                    "Si vuole aprire il file di Excel?");
-const QString kFailed =
-    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                   "Accertarsi che il file di Excel non sia già aperto.");
 
 using Row = QList<QByteArray>; // the 24 exported cells, as bytes in the file
 
@@ -322,7 +320,7 @@ TEST_F(ExportWindow, AFileThatCannotBeWrittenGivesTheFailureMessage) {
     window->ui.cmdEsporta->click();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].kind, qv::MsgKind::Plain);
-    EXPECT_EQ(dialogs.shown[1].text, kFailed);
+    EXPECT_EQ(dialogs.shown[1].text, kExportFailed);
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(QFileInfo(folder.path("Database.xls")).isDir());
