@@ -182,6 +182,16 @@ std::array<int, kPieces> RankPieces(const std::vector<PieceIds>& ids, std::vecto
     return bits;
 }
 
+// The lines in the order of the sorted entries, each naming its line by index, moved out of
+// lines.
+template <class Entries> QStringList Gathered(QStringList& lines, const Entries& sorted) {
+    QStringList gathered;
+    gathered.reserve(lines.size());
+    for (const auto& entry : sorted)
+        gathered.append(std::move(lines[entry.index]));
+    return gathered;
+}
+
 // The lines sorted by their ranks side by side in one number, moved out of lines.
 QStringList SortedByPackedRanks(QStringList& lines, const std::vector<Item>& items,
                                 const std::array<int, kPieces>& bits) {
@@ -200,11 +210,7 @@ QStringList SortedByPackedRanks(QStringList& lines, const std::vector<Item>& ite
     std::sort(keyed.begin(), keyed.end(), [&lines](const Keyed& a, const Keyed& b) {
         return a.key != b.key ? a.key < b.key : RestLess(lines, a.index, b.index);
     });
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const Keyed& k : keyed)
-        sorted.append(std::move(lines[k.index]));
-    return sorted;
+    return Gathered(lines, keyed);
 }
 
 // The lines sorted by their ranks one piece after another, moved out of lines.
@@ -212,11 +218,7 @@ QStringList SortedByRanks(QStringList& lines, std::vector<Item>& items) {
     std::sort(items.begin(), items.end(), [&lines](const Item& a, const Item& b) {
         return a.rank != b.rank ? a.rank < b.rank : RestLess(lines, a.index, b.index);
     });
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const Item& item : items)
-        sorted.append(std::move(lines[item.index]));
-    return sorted;
+    return Gathered(lines, items);
 }
 
 } // namespace
