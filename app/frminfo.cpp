@@ -19,6 +19,8 @@ QString HeaderValue(const QString& text) {
 
 TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
+    m_panelPlace = ui.panContainer->pos();
+    // The icon is part of the link: both react to the mouse alike.
     WatchLink({ui.lnkWeb, ui.imgEmail}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                          [this] { lnkWebClick(); }});
     SetFixedFrame(width(), height(), Placement::Screen);
@@ -26,15 +28,14 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     ui.lnkWeb->setText(QString::fromLatin1(kMail));
     qv::ShowLinkAtRest(ui.lnkWeb);
     SetHandCursor({ui.imgEmail, ui.lnkWeb, ui.btnChiudi});
-    // The icon is part of the link: both react to the mouse alike.
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
 }
 
-// The panel keeps its place at the top left: the button and the mail link lie below it,
-// so centring it would push the picture over them.
+// The panel keeps its place in the layout, at the top left: the button and the mail link
+// lie below it, so centring it would push the picture over them.
 void TfrmInfo::resizeEvent(QResizeEvent* e) {
     TForm::resizeEvent(e);
-    ui.panContainer->move(15, 15);
+    ui.panContainer->move(m_panelPlace);
 }
 
 QString TfrmInfo::MailLink() {

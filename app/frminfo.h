@@ -19,6 +19,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QPoint m_panelPlace;
 };
 
 extern TfrmInfo* frmInfo;

@@ -7,6 +7,7 @@ TfrmSplash* frmSplash = nullptr;
 
 TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
+    // The icon is part of the link: both react to the mouse alike.
     WatchLink({ui.lnkWeb, ui.imgWeb}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                        [this] { lnkWebClick(); }});
     SetFixedFrame(width(), height(), Placement::Owner);
@@ -14,7 +15,6 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     ui.lnkWeb->setText(QString::fromLatin1(kSitoWeb));
     qv::ShowLinkAtRest(ui.lnkWeb);
     SetHandCursor({ui.imgWeb, ui.lnkWeb, ui.btnChiudi});
-    // The icon is part of the link: both react to the mouse alike.
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
 }
 
