@@ -24,7 +24,6 @@ public:
     void Open(const QString& path);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
-    int RecordSize() const { return m_recordSize; }
 
     // Whole records in the file; bytes of an incomplete record at the end do not count.
     qint64 RecordCount();
@@ -32,10 +31,10 @@ public:
     // writes). Beyond it there is nothing to read, and a write there would leave a gap of
     // records nobody wrote, so it is refused.
     void Seek(qint64 k);
-    // Reads the record at the current position into buffer (RecordSize bytes) and moves to
+    // Reads the record at the current position into buffer (one record's bytes) and moves to
     // the next. An incomplete record raises InOutError.
     void Read(char* buffer);
-    // Writes RecordSize bytes at the current position and moves to the next.
+    // Writes one record's bytes at the current position and moves to the next.
     void Write(const char* buffer);
     // The number of the next record to be read or written.
     qint64 Position() const;
