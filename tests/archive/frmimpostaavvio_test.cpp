@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 using namespace qvtest;
@@ -262,10 +260,7 @@ TEST_F(StartSettings, StatusStripHints) {
     QLabel* strip = frmImpostaAvvio->ui.panInfo;
     EXPECT_EQ(strip->text(), QStringLiteral("Pronto per salvare le impostazioni..."));
     const auto& ui = frmImpostaAvvio->ui;
-    const struct {
-        QWidget* control;
-        const char* hint;
-    } hints[] = {
+    const ExpectedHint hints[] = {
         {ui.txtNomeArchivio, "Inserisci il nome dell'archivio."},
         {ui.txtSottotitolo, "Inserisci il sottotitolo da mostrare nella schermata di avvio."},
         {ui.btnSfoglia, "Carica l'immagine da mostrare nella schermata di avvio."},
@@ -277,30 +272,14 @@ TEST_F(StartSettings, StatusStripHints) {
     QWidget* clearers[] = {frmImpostaAvvio, ui.panContainer, ui.shpContainer,
                            ui.bkgInfo01,    ui.imgLogo,      ui.shpPulsanti,
                            ui.shpSfoglia,   ui.shpAnnulla,   ui.shpApplica};
-    auto enter = [](QWidget* w) {
-        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w, &e);
-    };
-    auto move = [](QWidget* w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    for (const auto& h : hints) {
-        for (QWidget* area : clearers) {
-            enter(h.control);
-            EXPECT_EQ(strip->text(), QString::fromUtf8(h.hint));
-            move(area);
-            EXPECT_EQ(strip->text(), QString()) << area->objectName().toStdString();
-        }
-    }
+    ExpectHintsClearedOver(strip, hints, clearers);
     // Title, gear and the strip itself leave the text as it is, also across visits.
-    enter(ui.btnApplica);
+    PointerEnters(ui.btnApplica);
     for (QWidget* quiet :
          {static_cast<QWidget*>(ui.titImpostaAvvio), static_cast<QWidget*>(ui.icoImpostazioni),
           static_cast<QWidget*>(ui.shpInfo), static_cast<QWidget*>(ui.panInfo)}) {
-        enter(quiet);
-        move(quiet);
+        PointerEnters(quiet);
+        PointerMoves(quiet);
     }
     EXPECT_EQ(strip->text(), QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
     ui.btnAnnulla->click();

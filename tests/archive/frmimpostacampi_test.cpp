@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QTest>
 
 using namespace qvtest;
@@ -204,40 +202,21 @@ TEST_F(FieldTitles, StatusStripHints) {
     const auto& ui = frmImpostaCampi->ui;
     QLabel* strip = ui.panInfo;
     EXPECT_EQ(strip->text(), QStringLiteral("Pronto per salvare le impostazioni..."));
-    auto enter = [](QWidget* w) {
-        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w, &e);
-    };
-    auto move = [](QWidget* w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    const struct {
-        QWidget* control;
-        const char* hint;
-    } hints[] = {
+    const ExpectedHint hints[] = {
         {ui.btnApplica, "Applica le impostazioni e chiudi questa schermata."},
         {ui.btnAnnulla, "Esci senza salvare le impostazioni."},
     };
     QWidget* clearers[] = {frmImpostaCampi, ui.panContainer,    ui.shpContainer, ui.bkgInfo01,
                            ui.bkgTitolo,    ui.titNomeArchivio, ui.shpSezione01, ui.bkgInfo02,
                            ui.bkgInfo03,    ui.shpAnnulla,      ui.shpApplica};
-    for (const auto& h : hints) {
-        for (QWidget* area : clearers) {
-            enter(h.control);
-            EXPECT_EQ(strip->text(), QString::fromUtf8(h.hint));
-            move(area);
-            EXPECT_EQ(strip->text(), QString()) << area->objectName().toStdString();
-        }
-    }
+    ExpectHintsClearedOver(strip, hints, clearers);
     // Boxes, labels, pictures and instructions have no hint and leave the strip alone.
-    enter(ui.btnAnnulla);
+    PointerEnters(ui.btnAnnulla);
     for (QWidget* quiet :
          {static_cast<QWidget*>(Box(4)), static_cast<QWidget*>(ui.titCampo04),
           static_cast<QWidget*>(ui.icoFaldoni), static_cast<QWidget*>(ui.lblIstr07)}) {
-        enter(quiet);
-        move(quiet);
+        PointerEnters(quiet);
+        PointerMoves(quiet);
     }
     EXPECT_EQ(strip->text(), QStringLiteral("Esci senza salvare le impostazioni."));
 }

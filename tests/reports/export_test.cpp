@@ -9,14 +9,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <cstring>
@@ -358,27 +356,14 @@ TEST_F(ExportWindow, StatusStripHints) {
     Open();
     QLabel* strip = window->ui.panInfo;
     EXPECT_EQ(strip->text(), "Esportazione archivio in Microsoft Excel.");
-    const struct {
-        QWidget* control;
-        QString hint;
-    } hints[] = {
+    const ExpectedHint hints[] = {
         {window->ui.cmdEsporta, "Esporta l'archivio in formato Microsoft Excel."},
         {window->ui.cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
         {window->ui.cmdEsci, "Esci da questo ambiente di lavoro."},
     };
     QWidget* clearers[] = {window.get(), window->ui.panContainer, window->ui.grdRecords->viewport(),
                            window->ui.shpInfo, window->ui.shpSfondo};
-    for (const auto& h : hints) {
-        for (QWidget* area : clearers) {
-            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(h.control, &enter);
-            EXPECT_EQ(strip->text(), h.hint);
-            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(area, &move);
-            EXPECT_EQ(strip->text(), QString()) << area->objectName().toStdString();
-        }
-    }
+    ExpectHintsClearedOver(strip, hints, clearers);
 }
 
 TEST_F(ExportWindow, HelpShowsTheExportTopic) {

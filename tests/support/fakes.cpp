@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,6 +90,29 @@ ShownHelp CatchHelp(const std::function<void()>& open) {
     open();
     EXPECT_TRUE(caught);
     return shown;
+}
+
+void PointerEnters(QWidget* control) {
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(control, &e);
+}
+
+void PointerMoves(QWidget* area) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+}
+
+void ExpectHintsClearedOver(const QLabel* strip, std::span<const ExpectedHint> hints,
+                            std::span<QWidget* const> clearers) {
+    for (const ExpectedHint& h : hints) {
+        for (QWidget* area : clearers) {
+            PointerEnters(h.control);
+            EXPECT_EQ(strip->text(), h.text) << h.control->objectName().toStdString();
+            PointerMoves(area);
+            EXPECT_EQ(strip->text(), QString()) << area->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace qvtest

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
+
+class QLabel;
 
 namespace qvtest {
 
@@ -52,6 +55,20 @@ struct ShownHelp {
 };
 // Runs open, which must bring up a help window, and closes that window again.
 ShownHelp CatchHelp(const std::function<void()>& open);
+
+// The pointer entering a control, and moving over an area, as a window's status strip sees it.
+void PointerEnters(QWidget* control);
+void PointerMoves(QWidget* area);
+
+// A control's status-strip hint.
+struct ExpectedHint {
+    QWidget* control;
+    QString text;
+};
+// Each hint shows in the strip as the pointer enters its control, and moving over any of
+// the clearing areas empties the strip again.
+void ExpectHintsClearedOver(const QLabel* strip, std::span<const ExpectedHint> hints,
+                            std::span<QWidget* const> clearers);
 
 // A one-use window opened the way the program opens them: created over owner, prepared,
 // shown modally with body run while it is up and active, closed if body left it open,
