@@ -6,7 +6,6 @@
 #include "lists/frmmenuriepilogo.h"
 #include "lists/frmriepilogo.h"
 #include "platform/clock.h"
-#include "platform/gui/reportoutput.h"
 #include "tests/support/archivesteps.h"
 #include "tests/support/fakes.h"
 
@@ -15,23 +14,10 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <optional>
 
 using namespace qvtest;
 
 namespace {
-
-class FakeReports : public qv::ReportOutputBackend {
-public:
-    FakeReports() { qv::SetReportOutputBackend(this); }
-    ~FakeReports() override { qv::SetReportOutputBackend(nullptr); }
-    bool Print(QWidget*, const qv::TReport& report) override {
-        printed = report;
-        return true;
-    }
-    void Preview(QWidget*, const qv::TReport&) override {}
-    std::optional<qv::TReport> printed;
-};
 
 struct Rec {
     QString campo01, codice, data;
@@ -152,19 +138,19 @@ TEST_F(ResultWindow, EmptyMissingAndUnopenableArchives) {
 }
 
 TEST_F(ResultWindow, PrintingAddsTheClosingLines) {
-    FakeReports reports;
+    FakeReportOutput reports;
     WriteArchive({{"a", "X", "01/03/2024"}, {"b", "X", "02/03/2024"}});
     Summary("", "01", "Marzo", "31", "Marzo", [&](TfrmRiepilogo* w) {
         dialogs.answers = {qv::MsgButton::No};
         w->btnStampaClick();
-        EXPECT_FALSE(reports.printed.has_value());
+        EXPECT_FALSE(reports.lastPrinted.has_value());
         ASSERT_EQ(dialogs.shown.back().kind, qv::MsgKind::Confirmation);
         EXPECT_EQ(dialogs.shown.back().text,
                   QStringLiteral("Si vuole stampare il presente riepilogo?"));
 
         w->btnStampaClick();
-        ASSERT_TRUE(reports.printed.has_value());
-        qv::TReport& r = *reports.printed;
+        ASSERT_TRUE(reports.lastPrinted.has_value());
+        qv::TReport& r = *reports.lastPrinted;
         EXPECT_EQ(r.Memo("txtTitolo").Text(),
                   QStringLiteral("Riepilogo schede con codice identificativo: Tutti i codici"));
         const QStringList lines = r.Memo("txtRiepilogo").lines;
@@ -179,14 +165,14 @@ TEST_F(ResultWindow, PrintingAddsTheClosingLines) {
 }
 
 TEST_F(ResultWindow, EmptySummaryIsNotPrintedAndReturnDoesNothing) {
-    FakeReports reports;
+    FakeReportOutput reports;
     Summary("", "01", "Marzo", "31", "Marzo", [&](TfrmRiepilogo* w) {
         w->btnStampaClick();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, qv::MsgKind::Warning);
         EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Operazione di stampa non applicabile: il "
                                                         "riepilogo non contiene nessuna voce."));
-        EXPECT_FALSE(reports.printed.has_value());
+        EXPECT_FALSE(reports.lastPrinted.has_value());
         QTest::keyClick(w->ui.txtTrova, Qt::Key_Return);
         EXPECT_EQ(dialogs.shown.size(), 1u);
     });

@@ -3,7 +3,6 @@
 #include "lists/findnext.h"
 #include "lists/frmsegnalati.h"
 #include "lists/frmtrovadatabase.h"
-#include "tests/reports/reportfakes.h"
 #include "tests/support/archivesteps.h"
 #include "tests/support/fakes.h"
 #include "tests/support/messages.h"

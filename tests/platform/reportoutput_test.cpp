@@ -1,6 +1,7 @@
 #include "platform/gui/reportoutput.h"
 #include "platform/gui/reportpreview.h"
 #include "platform/report.h"
+#include "tests/support/seamfakes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -47,18 +48,6 @@ void WhenPreviewOpen(std::function<void(ReportPreview*)> action) {
     timer->start();
 }
 
-class CountingOutput : public ReportOutputBackend {
-public:
-    CountingOutput() { SetReportOutputBackend(this); }
-    ~CountingOutput() override { SetReportOutputBackend(nullptr); }
-    bool Print(QWidget*, const TReport& r) override {
-        printedSheets = int(r.PreparedPages().size());
-        return true;
-    }
-    void Preview(QWidget*, const TReport&) override {}
-    int printedSheets = 0;
-};
-
 TEST(ReportPreviewWindow, ShowsOnlyTheButtonsTheTemplateNames) {
     const TReport r = ThreeSheets(R"(["Navigator", "Close"])");
     QStringList visible;
@@ -76,7 +65,7 @@ TEST(ReportPreviewWindow, NavigatorThumbnailsAndPrintWorkOnThePreparedSheets) {
     const TReport r =
         ThreeSheets(R"(["Print", "Zoom", "FullScreen", "Thumbnails", "Navigator", "Close"])");
     ASSERT_EQ(r.PreparedPages().size(), 3u);
-    CountingOutput output; // the preview's own Print goes through the print path too
+    qvtest::FakeReportOutput output; // the preview's own Print goes through the print path too
     ReportPreview preview(r);
     auto* view = preview.findChild<QPrintPreviewWidget*>();
     WhenPreviewOpen([&](ReportPreview* p) {
@@ -97,7 +86,8 @@ TEST(ReportPreviewWindow, NavigatorThumbnailsAndPrintWorkOnThePreparedSheets) {
         p->findChild<QToolButton*>("Close")->click();
     });
     EXPECT_EQ(preview.exec(), QDialog::Accepted);
-    EXPECT_EQ(output.printedSheets, 3);
+    ASSERT_FALSE(output.printed.empty());
+    EXPECT_EQ(output.printed.back().size(), 3u);
 }
 
 TEST(ReportDrawing, FillsPicturesAndLinesLandInsideTheirBoxes) {

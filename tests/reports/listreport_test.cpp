@@ -2,7 +2,7 @@
 #include "platform/dates.h"
 #include "platform/gui/reportoutput.h"
 #include "reports/listreport.h"
-#include "tests/reports/reportfakes.h"
+#include "tests/support/seamfakes.h"
 
 #include <QImage>
 #include <QPainter>

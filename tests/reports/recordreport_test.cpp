@@ -5,7 +5,6 @@
 #include "reports/frmanteprimaprev.h"
 #include "reports/frmstampadatabase.h"
 #include "reports/recordreport.h"
-#include "tests/reports/reportfakes.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>

@@ -1,12 +1,15 @@
 #pragma once
-// Fakes of the message boxes, the file dialog and the system opener, for the tests and the
-// benchmarks alike: nothing may block or leave the process while they run.
+// Fakes of the message boxes, the file dialog, the system opener and the report output, for
+// the tests and the benchmarks alike: nothing may block or leave the process while they run.
 #include "platform/gui/dialogs.h"
 #include "platform/gui/opener.h"
+#include "platform/gui/reportoutput.h"
 
+#include <QList>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qvtest {
@@ -38,6 +41,33 @@ public:
     ~FakeOpener() override;
     void Open(const QString& argument) override { opened << argument; }
     QStringList opened;
+};
+
+// Keeps what would have been printed or previewed.
+class FakeReportOutput : public qv::ReportOutputBackend {
+public:
+    FakeReportOutput() { qv::SetReportOutputBackend(this); }
+    ~FakeReportOutput() override { qv::SetReportOutputBackend(nullptr); }
+
+    bool Print(QWidget* parent, const qv::TReport& report) override {
+        printed.push_back(report.PreparedPages());
+        lastPrinted = report;
+        parents << parent;
+        return answer;
+    }
+    void Preview(QWidget* parent, const qv::TReport& report) override {
+        previewed.push_back(report.PreparedPages());
+        parents << parent;
+        if (onPreview)
+            onPreview();
+    }
+
+    std::vector<std::vector<qv::PreparedPage>> printed;
+    std::vector<std::vector<qv::PreparedPage>> previewed;
+    std::optional<qv::TReport> lastPrinted; // the whole report, memos and all
+    QList<QWidget*> parents;
+    bool answer = true; // what the print dialog answers: true prints, false cancels
+    std::function<void()> onPreview;
 };
 
 } // namespace qvtest
