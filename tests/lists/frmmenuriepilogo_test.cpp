@@ -1,7 +1,6 @@
 #include "app/frmavvio.h"
-#include "app/frmpassword.h"
 #include "lists/frmmenuriepilogo.h"
-#include "platform/clock.h"
+#include "tests/lists/summary_fixture.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>
@@ -14,20 +13,12 @@ namespace {
 
 const QString kBreak = QStringLiteral("\n\r\n\r");
 
-class CriteriaWindow : public FormsTest {
+class CriteriaWindow : public SummaryTest {
 protected:
     void SetUp() override {
-        qv::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(10, 0)); });
-        FormsTest::SetUp();
-        frmPassword->Hide();
-        frmAvvio->Show();
-        frmAvvio->ui.cmdClienti->click();
+        SummaryTest::SetUp();
         QApplication::processEvents();
         w = frmMenuRiepilogo;
-    }
-    void TearDown() override {
-        FormsTest::TearDown();
-        qv::SetClock({});
     }
     void Fill(const QString& year, const QString& sd, const QString& sm, const QString& ed,
               const QString& em) {

@@ -1,11 +1,9 @@
-#include "app/frmavvio.h"
 #include "app/frmguida.h"
-#include "app/frmpassword.h"
 #include "app/helptexts.h"
 #include "archive/archive.h"
 #include "lists/frmmenuriepilogo.h"
 #include "lists/frmriepilogo.h"
-#include "platform/clock.h"
+#include "tests/lists/summary_fixture.h"
 #include "tests/support/archivesteps.h"
 #include "tests/support/fakes.h"
 
@@ -23,19 +21,8 @@ struct Rec {
     QString campo01, codice, data;
 };
 
-class ResultWindow : public FormsTest {
+class ResultWindow : public SummaryTest {
 protected:
-    void SetUp() override {
-        qv::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(10, 0)); });
-        FormsTest::SetUp();
-        frmPassword->Hide();
-        frmAvvio->Show();
-        frmAvvio->ui.cmdClienti->click();
-    }
-    void TearDown() override {
-        FormsTest::TearDown();
-        qv::SetClock({});
-    }
     void WriteArchive(const std::vector<Rec>& recs) {
         qv::ArchiveFile a;
         for (const Rec& r : recs) {
