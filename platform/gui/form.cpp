@@ -118,9 +118,7 @@ void TForm::Show() {
             Place();
         show();
     }
-    // The offscreen platform of the tests cannot raise windows; it activates them on show.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        raise();
+    raise();
     activateWindow();
 }
 
