@@ -157,6 +157,7 @@ void TForm::Place() {
 }
 
 void TForm::Show() {
+    const bool onScreen = isVisible();
     if (m_maximized) {
         showMaximized();
     } else {
@@ -166,7 +167,10 @@ void TForm::Show() {
         }
         show();
     }
-    raise();
+    // A window being mapped comes up on top by itself; one already on screen is brought
+    // forward.
+    if (onScreen)
+        raise();
     activateWindow();
 }
 
