@@ -1,60 +1,128 @@
 // Build-time tool: writes the user guide, Guida.pdf, from the program's own help topics,
 // so the guide and the help windows always say the same thing.
+//
+// The guide sets its own pages: every line is laid out once, then placed whole on exactly
+// one page, so no line is cut at a page's foot or printed again at the next page's head, and
+// a heading never stays behind at the foot of a page without the text it heads.
 #include "app/helptexts.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
-QTextCharFormat Font(const QString& family, qreal points, bool bold, const QColor& colour) {
-    QTextCharFormat f;
-    f.setFontFamilies({family});
-    f.setFontPointSize(points);
-    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    f.setForeground(colour);
+// A heading or a paragraph, set in lines across the page's width.
+struct Block {
+    std::unique_ptr<QTextLayout> text;
+    QColor colour;
+    qreal pitch = 1.0;    // from line to line, in line heights
+    qreal spaceAfter = 0; // device pixels
+    bool newPage = false; // starts on a page of its own
+    bool keepWithNext = false;
+};
+
+// One line where it is drawn: page, and the top of the line on that page.
+struct Placed {
+    const Block* block;
+    int line;
+    int page;
+    qreal top;
+};
+
+QFont Font(const QString& family, qreal points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
     return f;
 }
 
-void Write(QTextDocument& doc) {
-    // Block margins are in pixels of 96 to the inch, whatever the page's resolution.
-    const qreal pt = 96.0 / 72.0;
-    const QColor crimson(0xDC, 0x14, 0x3C);
-    QTextCursor c(&doc);
+Block MakeBlock(const QString& text, const QFont& font, Qt::Alignment align, qreal width,
+                QPaintDevice* device) {
+    Block b;
+    b.text = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WordWrap);
+    b.text->setTextOption(option);
+    b.text->beginLayout();
+    for (QTextLine line = b.text->createLine(); line.isValid(); line = b.text->createLine())
+        line.setLineWidth(width);
+    b.text->endLayout();
+    return b;
+}
 
-    QTextBlockFormat heading;
-    heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    heading.setBottomMargin(14 * pt);
-    QTextBlockFormat paragraph;
-    paragraph.setAlignment(Qt::AlignJustify);
-    paragraph.setBottomMargin(8 * pt);
-    paragraph.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
-
-    // Each topic on its own page: its title, then its paragraphs.
-    bool first = true;
+// Each topic on pages of its own: its title, then its paragraphs.
+std::vector<Block> Blocks(qreal width, QPaintDevice* device) {
+    const qreal pt = device->logicalDpiY() / 72.0;
+    std::vector<Block> blocks;
     for (const qv::HelpTopic& topic : qv::AllHelpTopics()) {
-        if (first)
-            c.setBlockFormat(heading);
-        else
-            c.insertBlock(heading);
-        first = false;
-        c.setCharFormat(Font(QStringLiteral("Arial"), 16, true, crimson));
-        c.insertText(topic.title);
+        Block heading = MakeBlock(topic.title, Font(QStringLiteral("Arial"), 16, true),
+                                  Qt::AlignLeft, width, device);
+        heading.colour = QColor(0xDC, 0x14, 0x3C);
+        heading.spaceAfter = 14 * pt;
+        heading.newPage = true;
+        heading.keepWithNext = true;
+        blocks.push_back(std::move(heading));
         for (const QString& p : topic.paragraphs) {
-            c.insertBlock(paragraph, Font(QStringLiteral("Verdana"), 10.5, false, Qt::black));
-            c.insertText(p);
+            Block paragraph = MakeBlock(p, Font(QStringLiteral("Verdana"), 10.5, false),
+                                        Qt::AlignJustify, width, device);
+            paragraph.colour = Qt::black;
+            paragraph.pitch = 1.25;
+            paragraph.spaceAfter = 8 * pt;
+            blocks.push_back(std::move(paragraph));
         }
     }
+    return blocks;
+}
+
+// Places every line on a page of `height` device pixels. A line goes on the current page
+// when all of it fits above the foot, else it opens the next page; a heading moves on with
+// the next block's first line when they do not both fit.
+std::vector<Placed> Paginate(const std::vector<Block>& blocks, qreal height) {
+    std::vector<Placed> placed;
+    int page = 0;
+    qreal y = 0;
+    bool empty = true;
+    const auto nextPage = [&] {
+        if (!empty)
+            ++page;
+        y = 0;
+        empty = true;
+    };
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const Block& block = blocks[b];
+        const int lines = block.text->lineCount();
+        if (block.newPage)
+            nextPage();
+        if (block.keepWithNext && b + 1 < blocks.size() && !empty) {
+            qreal needed = 0;
+            for (int i = 0; i < lines; ++i)
+                needed += block.text->lineAt(i).height() * block.pitch;
+            needed += block.spaceAfter;
+            if (blocks[b + 1].text->lineCount() > 0)
+                needed += blocks[b + 1].text->lineAt(0).height();
+            if (y + needed > height)
+                nextPage();
+        }
+        for (int i = 0; i < lines; ++i) {
+            const qreal lineHeight = block.text->lineAt(i).height();
+            if (!empty && y + lineHeight > height)
+                nextPage();
+            placed.push_back({&block, i, page, y});
+            empty = false;
+            y += lineHeight * block.pitch;
+        }
+        y += block.spaceAfter;
+    }
+    return placed;
 }
 
 void TitlePage(QPainter& painter, const QRectF& page) {
@@ -91,21 +159,22 @@ int main(int argc, char** argv) {
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-        // Laid out on the writer itself, so point sizes and page breaks are the page's own.
-        QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(&pdf);
-        doc.setDocumentMargin(0);
+        // Laid out on the writer itself, so sizes and line breaks are the page's own.
         const QSizeF page = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
-        doc.setPageSize(page);
-        Write(doc);
+        const std::vector<Block> blocks = Blocks(page.width(), &pdf);
+        const std::vector<Placed> placed = Paginate(blocks, page.height());
+
         QPainter painter(&pdf);
         TitlePage(painter, QRectF(QPointF(0, 0), page));
-        for (int i = 0; i < doc.pageCount(); ++i) {
-            pdf.newPage();
-            painter.save();
-            painter.translate(0, -i * page.height());
-            doc.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
-            painter.restore();
+        int current = -1;
+        for (const Placed& p : placed) {
+            while (current < p.page) {
+                pdf.newPage();
+                ++current;
+            }
+            const QTextLine line = p.block->text->lineAt(p.line);
+            painter.setPen(p.block->colour);
+            line.draw(&painter, QPointF(0, p.top - line.y()));
         }
     }
     if (!file.commit()) {

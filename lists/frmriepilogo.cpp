@@ -44,6 +44,9 @@ void TfrmRiepilogo::FormCreate() {
 }
 
 void TfrmRiepilogo::FormShow() {
+    // The find box gets the focus only once the selection has been made. Until then the
+    // window keeps it itself, or Qt would hand it to the first tab stop as the window comes up.
+    setFocus();
     try {
         m_panel->ResetFind();
         const auto& criteria = frmMenuRiepilogo->ui;

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <climits>
 
@@ -44,6 +45,7 @@ TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::
     for (int c = 0; c < qv::ExportModel::kColumns; ++c)
         ui.grdRecords->setColumnWidth(c, qv::ExportModel::Column(c).width);
     ui.grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Watch(ui.grdRecords);
 
     SetHandCursor({ui.cmdEsporta, ui.cmdGuida, ui.cmdEsci});
     SetHintStrip(ui.panInfo);
@@ -77,6 +79,20 @@ void TfrmExpDatabase::FormShow() {
     }
     if (count > 0)
         m_grid->SetRows(std::move(rows), static_cast<int>(qMin<qint64>(count, INT_MAX)));
+}
+
+bool TfrmExpDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
+    return control == ui.grdRecords && grdRecordsKeyDown(e);
+}
+
+// Typing into a cell that takes no typing would move the grid to the next row whose cell
+// starts with that text (the view's type-ahead), and the next keys would land in another
+// record's row; such a key does nothing instead.
+bool TfrmExpDatabase::grdRecordsKeyDown(QKeyEvent* e) {
+    if (e->text().isEmpty() || !e->text().at(0).isPrint() ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    return !(m_grid->flags(ui.grdRecords->currentIndex()) & Qt::ItemIsEditable);
 }
 
 void TfrmExpDatabase::cmdEsportaClick() {

@@ -23,8 +23,11 @@ public:
 
 protected:
     void FormShow() override;
+    bool KeyDown(QWidget* control, QKeyEvent* e) override;
 
 private:
+    bool grdRecordsKeyDown(QKeyEvent* e);
+
     qv::ExportModel* m_grid;
 };
 

@@ -7,12 +7,58 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace qv {
+
+namespace {
+
+// The Motif window-manager hints: flags, functions, decorations, input mode, status.
+constexpr quint32 kMwmHintsFunctions = 1u << 0;
+constexpr quint32 kMwmHintsDecorations = 1u << 1;
+constexpr quint32 kMwmFuncMove = 1u << 2;
+constexpr quint32 kMwmDecorBorder = 1u << 1;
+constexpr quint32 kMwmDecorTitle = 1u << 3;
+
+// A fixed window asks for a border and a title bar without buttons or window menu, and to be
+// moved only. Qt puts that in the functions field alone, and window managers that draw the
+// buttons from the decorations field then show them all; so both fields are written, on X11,
+// before the window is mapped. The calls come from the X library the platform plugin has
+// loaded, so the program links nothing of X11 itself.
+void AskForTitleWithoutButtons(QWidget* window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    const auto resolve = [](const char* symbol) {
+        return QLibrary::resolve(QStringLiteral("xcb"), 1, symbol);
+    };
+    static const auto intern =
+        reinterpret_cast<decltype(&xcb_intern_atom)>(resolve("xcb_intern_atom"));
+    static const auto reply =
+        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(resolve("xcb_intern_atom_reply"));
+    static const auto change =
+        reinterpret_cast<decltype(&xcb_change_property)>(resolve("xcb_change_property"));
+    if (!intern || !reply || !change)
+        return;
+    xcb_connection_t* c = x11->connection();
+    static const char kName[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom = reply(c, intern(c, 0, sizeof kName - 1, kName), nullptr);
+    if (!atom)
+        return;
+    const quint32 hints[5] = {kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove,
+                              kMwmDecorBorder | kMwmDecorTitle, 0, 0};
+    change(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom, atom->atom, 32, 5,
+           hints);
+    std::free(atom);
+}
+
+} // namespace
 
 void FormCreateDates() {
     SetDateSettings();
@@ -111,15 +157,19 @@ void TForm::Place() {
 }
 
 void TForm::Show() {
+    const bool onScreen = isVisible();
     if (m_maximized) {
         showMaximized();
     } else {
-        if (m_fixed && !isVisible())
+        if (m_fixed && !isVisible()) {
             Place();
+            AskForTitleWithoutButtons(this);
+        }
         show();
     }
-    // The offscreen platform of the tests cannot raise windows; it activates them on show.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    // A window being mapped comes up on top by itself; one already on screen is brought
+    // forward.
+    if (onScreen)
         raise();
     activateWindow();
 }

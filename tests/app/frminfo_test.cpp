@@ -1,5 +1,6 @@
 #include "app/frminfo.h"
 #include "app/frmsplash.h"
+#include "platform/report.h"
 #include "tests/support/fakes.h"
 
 #include <QTest>
@@ -79,6 +80,18 @@ TEST_F(InfoWindows, MailLinkEncodesSubjectAndBody) {
     EXPECT_EQ(info.ui.lnkWeb->text(), QStringLiteral("quorvane@example.com"));
     TfrmSplash credits;
     EXPECT_EQ(credits.ui.lnkWeb->text(), kWebArgument);
+}
+
+// The credits caption names the product and its maker: the author the record report names.
+TEST_F(InfoWindows, CreditsCaptionNamesTheProductAndItsMaker) {
+    TfrmSplash credits;
+    EXPECT_EQ(credits.windowTitle(), QStringLiteral(" Quorvane - Brivano Software"));
+    for (const char* report :
+         {":/reports/frmstampadatabase.report", ":/reports/frmanteprimaprev.report"}) {
+        const QString maker = qv::LoadReport(QString::fromLatin1(report)).author;
+        EXPECT_FALSE(maker.isEmpty()) << report;
+        EXPECT_TRUE(credits.windowTitle().endsWith(" - " + maker)) << report;
+    }
 }
 
 TEST_F(InfoWindows, ChiudiEndsTheModalShowing) {

@@ -1,6 +1,7 @@
 #include "tests/archive/frmdatabase_fixture.h"
 
 #include "archive/frmcalendario.h"
+#include "archive/frmimpostacampi.h"
 
 #include <QFile>
 #include <QPointer>
@@ -370,6 +371,44 @@ TEST_F(Editor, ReturnWalksTheBoxesAndTabFollowsTheTabOrder) {
              << "txtNote";
     EXPECT_EQ(order.join(' ').toStdString(), expected.join(' ').toStdString());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The field-titles window previews every title where the editor shows it: the twenty boxes
+// stand at the places of its table, each under a title label of the same place, width and
+// font, in both windows alike.
+TEST_F(Editor, BoxesAndTitlesStandWhereTheFieldTitlesWindowShowsThem) {
+    struct Place {
+        int x, y, width;
+    };
+    const Place table[20] = {{144, 158, 262}, {424, 158, 262}, {704, 158, 262}, {144, 212, 262},
+                             {424, 212, 262}, {704, 212, 262}, {28, 266, 378},  {424, 266, 262},
+                             {704, 266, 262}, {28, 320, 378},  {424, 320, 262}, {704, 320, 262},
+                             {28, 374, 378},  {424, 374, 414}, {92, 446, 378},  {488, 446, 478},
+                             {28, 500, 442},  {488, 500, 478}, {28, 554, 442},  {488, 554, 478}};
+    // Places inside the centred panel, which both windows size alike.
+    const auto inPanel = [](QWidget* w) {
+        QWidget* panel = w->window()->findChild<QWidget*>("panContainer");
+        return QRect(w->mapTo(panel, QPoint(0, 0)), w->size());
+    };
+    for (int n = 1; n <= 20; ++n) {
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        const Place& p = table[n - 1];
+        const QRect box(p.x, p.y, p.width, 22);
+        for (qv::TForm* window :
+             {static_cast<qv::TForm*>(frmDatabase), static_cast<qv::TForm*>(frmImpostaCampi)}) {
+            const std::string where = window->objectName().toStdString() + " " + nn.toStdString();
+            auto* edit = window->findChild<QLineEdit*>("txtCampo" + nn);
+            auto* title = window->findChild<QLabel*>("titCampo" + nn);
+            ASSERT_TRUE(edit && title) << where;
+            EXPECT_EQ(inPanel(edit), box) << where;
+            EXPECT_EQ(inPanel(title), QRect(p.x, p.y - 22, p.width, 20)) << where;
+        }
+        auto* editorTitle = frmDatabase->findChild<QLabel*>("titCampo" + nn);
+        auto* preview = frmImpostaCampi->findChild<QLabel*>("titCampo" + nn);
+        EXPECT_EQ(editorTitle->font(), preview->font()) << n;
+        EXPECT_EQ(editorTitle->alignment(), preview->alignment()) << n;
+    }
+    EXPECT_EQ(frmDatabase->FieldBoxes()[0]->geometry(), frmImpostaCampi->ui.txtCampo01->geometry());
 }
 
 TEST_F(Editor, TheFocusedBoxAloneShowsItsFrame) {

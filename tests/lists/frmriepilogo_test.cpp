@@ -120,6 +120,12 @@ TEST_F(ResultWindow, EmptyMissingAndUnopenableArchives) {
         EXPECT_EQ(w->ui.lblTotCosti->text(), QStringLiteral("0"));
         EXPECT_EQ(w->ui.titTipologia->text(), QStringLiteral("- - -"));
         EXPECT_EQ(w->ui.lblIntervallo->text(), QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
+        // The focus is left where it is: no box of the window shows the caret.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_FALSE(w->ui.txtTrova->hasFocus());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(!focus || focus == w || !w->isAncestorOf(focus))
+            << focus->objectName().toStdString();
     });
     EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -231,6 +231,60 @@ TEST(ReportPrepare, SheetsFillUpBeforeContinuing) {
     EXPECT_NEAR(pages[2].FindBand("MasterData")->height, 25, 1e-9);
 }
 
+// The title is sized so that exactly 28 lines remain below it on the first sheet. A band
+// that fills them to the last unit stays there whole: nothing of it is repeated on, or left
+// for, the next sheet, which holds only the footer. Just beyond, the band moves or splits as
+// usual. The list report's line pitch, 12.822, is no binary fraction.
+TEST(ReportPrepare, ABandThatExactlyFillsTheRestOfTheSheetStaysOnIt) {
+    struct Case {
+        const char* name;
+        bool split;
+        int lines;
+        double gap; // band height below the lines
+        int linesOnFirst;
+        double pitch = 10;
+    } cases[] = {
+        {"whole band, exact", false, 28, 0, 28},
+        {"split band, lines exact, no gap", true, 28, 0, 28},
+        {"split band, lines exact, gap below", true, 28, 5, 28},
+        {"split band, one line more", true, 29, 0, 28},
+        {"whole band, a unit more", false, 27, 11, 0},
+        {"list pitch, whole band, exact", false, 28, 0, 28, 12.822},
+        {"list pitch, split band, one line more", true, 29, 10, 28, 12.822},
+    };
+    for (const Case& c : cases) {
+        TReport r = ParseReport(SmallTemplate(c.split));
+        ReportObject& memo = r.Memo("txtRighe");
+        memo.lineHeight = c.pitch;
+        r.Band("ReportTitle").height = r.Page("Page").PrintableHeight() - 28 * c.pitch;
+        QStringList expected;
+        for (int i = 1; i <= c.lines; ++i)
+            expected << QStringLiteral("riga %1").arg(i);
+        memo.lines = expected;
+        memo.height = c.lines * c.pitch;
+        r.Band("MasterData").height = memo.height + c.gap;
+        r.Prepare();
+        const auto& pages = r.PreparedPages();
+
+        EXPECT_EQ(PrintedLines(r), expected) << c.name;
+        ASSERT_EQ(pages.size(), 2u) << c.name;
+        const ReportObject* first = pages[0].Find("txtRighe");
+        EXPECT_EQ(first ? int(first->lines.size()) : 0, c.linesOnFirst) << c.name;
+        for (const PreparedPage& p : pages)
+            for (const PreparedBand& b : p.bands)
+                EXPECT_LE(b.top + b.height, kBottom + 1e-9)
+                    << c.name << " " << b.name.toStdString();
+        const PreparedBand* footer = pages[1].FindBand("Footer");
+        ASSERT_NE(footer, nullptr) << c.name;
+        if (c.linesOnFirst == c.lines) {
+            EXPECT_NEAR(pages[0].FindBand("MasterData")->top + 28 * c.pitch, kBottom, 1e-6)
+                << c.name;
+            EXPECT_EQ(pages[1].bands.size(), 1u) << c.name;
+            EXPECT_NEAR(footer->top, kTop, 1e-9) << c.name;
+        }
+    }
+}
+
 TEST(ReportPrepare, ABandThatMayNotSplitMovesWholeToTheNextSheet) {
     const TReport r = WithLines(20, false);
     const auto& pages = r.PreparedPages();

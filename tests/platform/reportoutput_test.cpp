@@ -9,9 +9,14 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -123,6 +128,114 @@ TEST(ReportDrawing, FillsPicturesAndLinesLandInsideTheirBoxes) {
     EXPECT_LT(qGray(sheet.pixel(70, 200)), 64);
     EXPECT_EQ(sheet.pixelColor(70, 196), QColor(Qt::white));
     EXPECT_EQ(sheet.pixelColor(10, 200), QColor(Qt::white));
+}
+
+// Rows of the sheet holding ink, as [first, last] pixel rows of each run.
+std::vector<std::pair<int, int>> InkRows(const QImage& sheet, const QRect& area) {
+    std::vector<std::pair<int, int>> rows;
+    bool inRun = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = sheet.pixelColor(x, y) != QColor(Qt::white);
+        if (ink && !inRun)
+            rows.push_back({y, y});
+        if (ink)
+            rows.back().second = y;
+        inRun = ink;
+    }
+    return rows;
+}
+
+// A line longer than its memo: wrapped between words onto further lines inside the box when
+// the memo wraps, one line cut at the box's edge when it does not; nothing is drawn outside.
+TEST(ReportDrawing, ALongLineWrapsInsideItsBoxOrStaysOneLineCutAtItsEdge) {
+    for (bool wrap : {true, false}) {
+        TReport r = ParseReport(QByteArray(R"({"pages": [{"name": "Page", "paperWidth": 100,
+            "paperHeight": 100, "margins": [0, 0, 0, 0], "objects": [
+              {"name": "m", "left": 20, "top": 20, "width": 200, "height": 100,
+               "font": {"family": "Arial", "size": 13.333}, "wordWrap": )") +
+                                (wrap ? "true" : "false") + "}]}]}");
+        r.Memo("m").SetText("uno due tre quattro cinque sei sette otto nove dieci undici dodici "
+                            "tredici quattordici quindici");
+        r.Prepare();
+        QImage sheet(378, 378, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter p(&sheet);
+            RenderPage(p, r.PreparedPages()[0], 1.0);
+        }
+        const QRect box(20, 20, 200, 100);
+        EXPECT_TRUE(InkRows(sheet, QRect(0, 0, 378, 20)).empty()) << wrap;
+        EXPECT_TRUE(InkRows(sheet, QRect(0, 120, 378, 258)).empty()) << wrap;
+        EXPECT_TRUE(InkRows(sheet, QRect(0, 0, 20, 378)).empty()) << wrap;
+        EXPECT_TRUE(InkRows(sheet, QRect(220, 0, 158, 378)).empty()) << wrap;
+        const auto rows = InkRows(sheet, box);
+        if (wrap) {
+            EXPECT_GE(rows.size(), 3u);
+            // Wrapped lines keep off the box's inner margin on the right.
+            EXPECT_TRUE(InkRows(sheet, QRect(218, 20, 2, 100)).empty());
+        } else {
+            EXPECT_EQ(rows.size(), 1u);
+            EXPECT_FALSE(InkRows(sheet, QRect(210, 20, 10, 100)).empty());
+        }
+    }
+}
+
+// Real printing to PDF, read back with pdftotext: a data band that exactly fills the rest of
+// the first sheet, one of its lines longer than its memo, prints every line once, in order.
+TEST(ReportPdf, ABandThatExactlyFillsTheSheetPrintsEveryLineOnce) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    TReport r = ParseReport(R"({"name": "Prova", "pages": [{"name": "Page",
+      "paperWidth": 100, "paperHeight": 100, "margins": [10, 10, 10, 10], "bands": [
+        {"name": "Titolo", "kind": "reportTitle",
+         "objects": [{"name": "t", "width": 200, "height": 12, "text": "TITOLO"}]},
+        {"name": "Dati", "kind": "masterData", "allowSplit": true,
+         "objects": [{"name": "m", "width": 200, "lineHeight": 10, "gapY": 0, "wordWrap": false,
+                      "font": {"family": "Courier New", "size": 8}}]},
+        {"name": "Piede", "kind": "footer", "height": 12,
+         "objects": [{"name": "f", "width": 200, "height": 12, "text": "PIEDE"}]}]}]})");
+    r.Band("Titolo").height = r.Page("Page").PrintableHeight() - 280;
+    ReportObject& m = r.Memo("m");
+    for (int i = 1; i <= 28; ++i)
+        m.lines << QStringLiteral("riga%1").arg(i, 2, 10, QLatin1Char('0'));
+    m.lines[4] += QStringLiteral(" lunghissima").repeated(8);
+    m.height = 280;
+    r.Band("Dati").height = 280;
+    r.Prepare();
+    ASSERT_EQ(r.PreparedPages().size(), 2u);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("prova.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, r);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    RenderReport(printer, r);
+    QProcess p;
+    p.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList pages =
+        QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    const QString all = pages.join('\n');
+    qsizetype at = all.indexOf("TITOLO");
+    for (int i = 1; i <= 28; ++i) {
+        const QString line = QStringLiteral("riga%1").arg(i, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(all.count(line), 1) << i;
+        const qsizetype next = all.indexOf(line);
+        EXPECT_GT(next, at) << i;
+        at = next;
+        EXPECT_TRUE(pages[0].contains(line)) << i;
+    }
+    // The long line stays one line: its words follow it on the same line of text.
+    const QStringList textLines = all.split('\n');
+    const auto long05 = std::find_if(textLines.cbegin(), textLines.cend(),
+                                     [](const QString& l) { return l.contains("riga05"); });
+    ASSERT_NE(long05, textLines.cend());
+    EXPECT_TRUE(long05->startsWith("riga05 lunghissima lunghissima")) << long05->toStdString();
+    EXPECT_EQ(pages[1].trimmed(), "PIEDE");
 }
 
 } // namespace

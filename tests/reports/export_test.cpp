@@ -264,6 +264,53 @@ TEST_F(ExportWindow, TypedValuesAreExportedTrimmedAndNeverStored) {
     EXPECT_EQ(folder.read("Database.pro"), archive);
 }
 
+// A column that takes no typing takes no keys at all: typing there must neither open a cell
+// nor move the grid to a row whose cell starts with what was typed, or the next text typed
+// would land in another record's row.
+TEST_F(ExportWindow, TypingWhereTheGridTakesNoTypingMovesNothing) {
+    using F = TScheda::FieldId;
+    QList<TScheda> records;
+    for (const char* code : {"A1", "B2", "C3", "D4"})
+        records << Record({{F::Campo15, QString("q") + code}, {F::Codice, code}}, false);
+    WriteArchive(records);
+    Open();
+    QTableView* grid = window->ui.grdRecords;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+
+    struct Case {
+        const char* name;
+        int row, column; // -1: no current cell
+        const char* typed;
+    } cases[] = {
+        {"N.", 0, 0, "3"},      {"N. again", 3, 0, "12 "}, {"Campo 15", 0, 15, "qC3"},
+        {"Codice", 1, 21, "D"}, {"Campo 20", 2, 20, "x"},  {"no current cell", -1, -1, "4"},
+    };
+    // Each case types afresh, not on from the keys of the case before.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(1);
+    for (const Case& c : cases) {
+        const QModelIndex at = c.row < 0 ? QModelIndex() : window->Grid()->index(c.row, c.column);
+        grid->setCurrentIndex(at);
+        QTest::qWait(5);
+        QTest::keyClicks(grid, c.typed);
+        EXPECT_EQ(grid->currentIndex(), at) << c.name;
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(Cell(row, 0), QString::number(row + 1)) << c.name;
+            EXPECT_EQ(Cell(row, 21), records[row].Field(F::Codice)) << c.name;
+        }
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    // Keys that do not type still move from a read-only cell, and an editable one still
+    // takes typing.
+    grid->setCurrentIndex(window->Grid()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex(), window->Grid()->index(1, 1));
+    TypeInto(1, 1, "nuovo");
+    EXPECT_EQ(Cell(1, 1), "nuovo");
+}
+
 TEST_F(ExportWindow, ACellStillBeingTypedInIsExportedAsTyped) {
     WriteArchive({Record({{TScheda::Note, "vecchia"}}, false)});
     Open();
