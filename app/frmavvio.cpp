@@ -7,10 +7,10 @@
 #include "app/misc.h"
 #include "archive/frmdatabase.h"
 #include "archive/frmmenuimpostazioni.h"
+#include "archive/settings.h"
 #include "lists/frmmenuriepilogo.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
-#include "platform/inifile.h"
 
 #include <QPixmap>
 
@@ -54,12 +54,10 @@ void TfrmAvvio::FormCreate() {
 // handler there: the picture is then left as it was.
 void TfrmAvvio::FormShow() {
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
-        ui.titNomeArchivio->setText(
-            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
-        ui.titSottotitolo->setText(ini.ReadString(
-            QStringLiteral("Database"), QStringLiteral("Sottotitolo Archivio"), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        ui.titNomeArchivio->setText(settings.Name());
+        ui.titSottotitolo->setText(settings.Subtitle());
+        settings.UpdateFile();
         LoadLogo();
     });
 }

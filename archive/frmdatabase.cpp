@@ -7,12 +7,11 @@
 #include "archive/frmallegacartella.h"
 #include "archive/frmcalendario.h"
 #include "archive/scheda.h"
+#include "archive/settings.h"
 #include "lists/frmsegnalati.h"
 #include "lists/frmtrovadatabase.h"
-#include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
 #include "platform/text.h"
 #include "reports/frmanteprimaprev.h"
 #include "reports/frmexpdatabase.h"
@@ -128,6 +127,13 @@ std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const {
             ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
 }
 
+std::array<QLabel*, 20> TfrmDatabase::FieldTitles() const {
+    return {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
+            ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10,
+            ui.titCampo11, ui.titCampo12, ui.titCampo13, ui.titCampo14, ui.titCampo15,
+            ui.titCampo16, ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
+}
+
 void TfrmDatabase::FormCreate() {
     qv::FormCreateDates();
     // The boxes hold no more than their record fields.
@@ -143,19 +149,12 @@ void TfrmDatabase::FormShow() {
     // A settings file that cannot be read or written back stops here, before the screen is
     // reset, and reaches the default error report.
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
-        ui.titNomeArchivio->setText(
-            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
-        QLabel* const titles[] = {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04,
-                                  ui.titCampo05, ui.titCampo06, ui.titCampo07, ui.titCampo08,
-                                  ui.titCampo09, ui.titCampo10, ui.titCampo11, ui.titCampo12,
-                                  ui.titCampo13, ui.titCampo14, ui.titCampo15, ui.titCampo16,
-                                  ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
-        for (int i = 0; i < 20; ++i)
-            titles[i]->setText(ini.ReadString(
-                QStringLiteral("Nome Campi"),
-                QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        ui.titNomeArchivio->setText(settings.Name());
+        const auto titles = FieldTitles();
+        for (int n = 1; n <= qv::ArchiveSettings::kTitles; ++n)
+            titles[n - 1]->setText(settings.Title(n));
+        settings.UpdateFile();
         NewRecord();
     });
 }

@@ -23,6 +23,8 @@ public:
     void ShowRecord(const qv::TScheda& record, qint64 number);
     // The boxes of text fields 1 to 20, in order.
     std::array<QLineEdit*, 20> FieldBoxes() const;
+    // Their title labels, in the same order.
+    std::array<QLabel*, 20> FieldTitles() const;
 
     void cmdNuovoClick();
     void cmdDuplicaClick();

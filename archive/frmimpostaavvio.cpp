@@ -1,10 +1,10 @@
 #include "archive/frmimpostaavvio.h"
 
 #include "app/frmavvio.h"
+#include "archive/settings.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
 #include "platform/text.h"
 
 #include <QPixmap>
@@ -16,10 +16,6 @@ namespace {
 
 const char* const kBuiltInPicture = ":/img/avvio_immagine.jpg";
 const char* const kLogoFile = "Logo.bmp";
-const char* const kSettingsFile = "Archivio.ini";
-const char* const kSection = "Database";
-const char* const kNameKey = "Nome Archivio";
-const char* const kSubtitleKey = "Sottotitolo Archivio";
 
 // Upper-case patterns too: file names from cameras often end in .JPG.
 const char* const kPictureFilter =
@@ -73,10 +69,10 @@ void TfrmImpostaAvvio::FormCreate() {
 // Every visit starts from what is stored; whatever was not applied last time is dropped.
 void TfrmImpostaAvvio::FormShow() {
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
-        ui.txtNomeArchivio->setText(ini.ReadString(S(kSection), S(kNameKey), QString()));
-        ui.txtSottotitolo->setText(ini.ReadString(S(kSection), S(kSubtitleKey), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        ui.txtNomeArchivio->setText(settings.Name());
+        ui.txtSottotitolo->setText(settings.Subtitle());
+        settings.UpdateFile();
         LoadLogo(qv::AppFile(S(kLogoFile)));
         ui.txtNomeArchivio->setFocus();
     });
@@ -141,8 +137,7 @@ void TfrmImpostaAvvio::btnAnnullaClick() {
 }
 
 void TfrmImpostaAvvio::btnApplicaClick() {
-    const QString name = qv::Trim(ui.txtNomeArchivio->text());
-    if (name.isEmpty()) {
+    if (qv::ArchiveSettings::Value(ui.txtNomeArchivio->text()).isEmpty()) {
         qv::MessageDlg(qv::MsgKind::Warning,
                        QStringLiteral("Attenzione: per salvare le impostazioni è necessario "
                                       "indicare il nome del database."),
@@ -152,10 +147,10 @@ void TfrmImpostaAvvio::btnApplicaClick() {
     }
     bool stored = false;
     qv::RunHandler([&] {
-        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
-        ini.WriteString(S(kSection), S(kNameKey), name);
-        ini.WriteString(S(kSection), S(kSubtitleKey), qv::Trim(ui.txtSottotitolo->text()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        settings.SetName(ui.txtNomeArchivio->text());
+        settings.SetSubtitle(ui.txtSottotitolo->text());
+        settings.UpdateFile();
         stored = true;
     });
     if (!stored)

@@ -1,9 +1,9 @@
 #include "lists/frmmenuriepilogo.h"
 
 #include "app/frmavvio.h"
+#include "archive/archive.h"
 #include "lists/frmriepilogo.h"
 #include "lists/period.h"
-#include "platform/appfolder.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/gui/dialogs.h"
@@ -235,7 +235,7 @@ void TfrmMenuRiepilogo::btnVisualizzaClick() {
         ui.lblDataFine->setText(QString());
         if (!Checked())
             return;
-        ui.lblFile->setText(qv::AppFile(QStringLiteral("Database.pro")));
+        ui.lblFile->setText(qv::ArchivePath());
         qv::OpenModal<TfrmRiepilogo>(this);
     } catch (const std::exception&) {
         qv::ShowMessage(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."),

@@ -1,11 +1,10 @@
 #include "lists/frmtrovadatabase.h"
 
 #include "archive/frmdatabase.h"
+#include "archive/settings.h"
 #include "lists/recordline.h"
-#include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
 #include "platform/text.h"
 #include "reports/listreport.h"
 
@@ -61,12 +60,10 @@ void TfrmTrovaDatabase::FormCreate() {
 void TfrmTrovaDatabase::FormShow() {
     // A settings file that cannot be read or written back stops the showing there.
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
-        for (int i = 0; i < 10; ++i)
-            m_titles[static_cast<size_t>(i)]->setText(ini.ReadString(
-                QStringLiteral("Nome Campi"),
-                QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        for (size_t i = 0; i < m_titles.size(); ++i)
+            m_titles[i]->setText(settings.Title(static_cast<int>(i) + 1));
+        settings.UpdateFile();
         m_panel->ResetFind();
         ui.txtCampo01->setFocus();
     });
