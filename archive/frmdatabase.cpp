@@ -12,12 +12,15 @@
 #include "lists/frmtrovadatabase.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/numbered.h"
 #include "platform/text.h"
 #include "reports/frmanteprimaprev.h"
 #include "reports/frmexpdatabase.h"
 #include "reports/frmstampadatabase.h"
 
 #include <QKeyEvent>
+
+#include <vector>
 
 TfrmDatabase* frmDatabase = nullptr;
 
@@ -45,24 +48,25 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
-    QLineEdit* const edits[] = {
-        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05, ui.txtCampo06,
-        ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10, ui.txtCampo11, ui.txtCampo12,
-        ui.txtCampo13, ui.txtCampo14, ui.txtCampo15, ui.txtCampo16, ui.txtCampo17, ui.txtCampo18,
-        ui.txtCampo19, ui.txtCampo20, ui.txtCodice,  ui.txtData,    ui.txtNote};
-    QWidget* const frames[] = {
-        ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05, ui.effCampo06,
-        ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10, ui.effCampo11, ui.effCampo12,
-        ui.effCampo13, ui.effCampo14, ui.effCampo15, ui.effCampo16, ui.effCampo17, ui.effCampo18,
-        ui.effCampo19, ui.effCampo20, ui.effCodice,  ui.effData,    ui.effNote};
-    for (int i = 0; i < 23; ++i) {
-        m_frames.insert(edits[i], frames[i]);
-        Watch(edits[i]);
+    m_boxes = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));
+    m_titles = qv::NumberedChildren<QLabel, kFields>(this, QStringLiteral("titCampo"));
+    const auto frames = qv::NumberedChildren<QWidget, kFields>(this, QStringLiteral("effCampo"));
+    // The 23 edits in record order, each with its focus frame.
+    std::vector<std::pair<QLineEdit*, QWidget*>> edits;
+    for (int i = 0; i < kFields; ++i)
+        edits.emplace_back(m_boxes[i], frames[i]);
+    edits.insert(
+        edits.end(),
+        {{ui.txtCodice, ui.effCodice}, {ui.txtData, ui.effData}, {ui.txtNote, ui.effNote}});
+    for (const auto& [edit, frame] : edits) {
+        m_frames.insert(edit, frame);
+        Watch(edit);
     }
     // Return walks the fields in order, skipping the check box, and the note wraps round to
     // the first field. The date box has keys of its own.
-    for (int i = 0; i < 21; ++i)
-        m_returnNext.insert(edits[i], edits[i + 1]);
+    for (size_t i = 0; i + 1 < edits.size(); ++i)
+        if (edits[i].first != ui.txtData)
+            m_returnNext.insert(edits[i].first, edits[i + 1].first);
     m_returnNext.insert(ui.txtNote, ui.txtCampo01);
 
     SetHandCursor({ui.cmdNuovo, ui.cmdDuplica, ui.cmdSalva, ui.cmdTrova, ui.cmdFile,
@@ -120,29 +124,15 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     FormCreate();
 }
 
-std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const {
-    return {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-            ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
-            ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
-            ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
-}
-
-std::array<QLabel*, 20> TfrmDatabase::FieldTitles() const {
-    return {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
-            ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10,
-            ui.titCampo11, ui.titCampo12, ui.titCampo13, ui.titCampo14, ui.titCampo15,
-            ui.titCampo16, ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
-}
-
 void TfrmDatabase::FormCreate() {
     qv::FormCreateDates();
     // The boxes hold no more than their record fields.
-    const auto fields = FieldBoxes();
-    for (int i = 0; i < 20; ++i)
-        fields[i]->setMaxLength(i < 12 ? 50 : 250);
-    ui.txtCodice->setMaxLength(50);
-    ui.txtData->setMaxLength(10);
-    ui.txtNote->setMaxLength(250);
+    using F = qv::TScheda::FieldId;
+    for (int n = 1; n <= kFields; ++n)
+        m_boxes[n - 1]->setMaxLength(qv::TScheda::Capacity(qv::TScheda::Campo(n)));
+    ui.txtCodice->setMaxLength(qv::TScheda::Capacity(F::Codice));
+    ui.txtData->setMaxLength(qv::TScheda::Capacity(F::Data));
+    ui.txtNote->setMaxLength(qv::TScheda::Capacity(F::Note));
 }
 
 void TfrmDatabase::FormShow() {
@@ -151,9 +141,8 @@ void TfrmDatabase::FormShow() {
     qv::RunHandler([this] {
         qv::ArchiveSettings settings;
         ui.titNomeArchivio->setText(settings.Name());
-        const auto titles = FieldTitles();
-        for (int n = 1; n <= qv::ArchiveSettings::kTitles; ++n)
-            titles[n - 1]->setText(settings.Title(n));
+        for (int n = 1; n <= kFields; ++n)
+            m_titles[n - 1]->setText(settings.Title(n));
         settings.UpdateFile();
         NewRecord();
     });
@@ -176,9 +165,8 @@ void TfrmDatabase::cmdNuovoClick() {
 
 void TfrmDatabase::FillRecord(qv::TScheda& record) const {
     using F = qv::TScheda::FieldId;
-    const auto fields = FieldBoxes();
-    for (int i = 0; i < 20; ++i)
-        record.SetField(qv::TScheda::Campo(i + 1), fields[i]->text());
+    for (int n = 1; n <= kFields; ++n)
+        record.SetField(qv::TScheda::Campo(n), m_boxes[n - 1]->text());
     record.SetField(F::Codice, ui.txtCodice->text());
     record.SetField(F::Data, ui.txtData->text());
     record.SetField(F::Note, ui.txtNote->text());
@@ -246,9 +234,8 @@ void TfrmDatabase::FormClose() {
 
 void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number) {
     using F = qv::TScheda::FieldId;
-    const auto texts = FieldBoxes();
-    for (int i = 0; i < 20; ++i)
-        texts[i]->setText(record.Field(qv::TScheda::Campo(i + 1)));
+    for (int n = 1; n <= kFields; ++n)
+        m_boxes[n - 1]->setText(record.Field(qv::TScheda::Campo(n)));
     ui.txtCodice->setText(record.Field(F::Codice));
     ui.txtData->setText(record.Field(F::Data));
     ui.txtNote->setText(record.Field(F::Note));
@@ -266,7 +253,7 @@ void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number) {
     ui.lblDesc03->setText(record.Field(F::Desc03));
     ui.lblPosizione->setText(QString::number(number));
     // A long text is read from its start, not from where setting it left the cursor.
-    for (QLineEdit* edit : texts)
+    for (QLineEdit* edit : m_boxes)
         edit->setCursorPosition(0);
     for (QLineEdit* edit : {ui.txtCodice, ui.txtData, ui.txtNote})
         edit->setCursorPosition(0);

@@ -5,10 +5,10 @@
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
 #include <QPixmap>
-#include <QSaveFile>
 
 TfrmImpostaAvvio* frmImpostaAvvio = nullptr;
 
@@ -101,18 +101,10 @@ void TfrmImpostaAvvio::LoadLogo(const QString& path) {
         SetLogo(ui.imgTemp->pixmap().toImage());
 }
 
-// Written through a temporary file, so a failed write never leaves half a picture behind.
+// A failed write never leaves half a picture behind.
 bool TfrmImpostaAvvio::SaveLogo() const {
-    QSaveFile file(qv::AppFile(S(kLogoFile)));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A small picture is still in the device's buffer at commit, which does not report a
-    // flush failing there: flushed and checked first, or a full disk leaves a cut Logo.bmp.
-    if (!m_logo.save(&file, "BMP") || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    qv::SaveFile file(qv::AppFile(S(kLogoFile)));
+    return file.open(QIODevice::WriteOnly) && m_logo.save(&file, "BMP") && file.commit();
 }
 
 void TfrmImpostaAvvio::btnSfogliaClick() {

@@ -4,32 +4,23 @@
 #include "archive/settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/numbered.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
 
 TfrmImpostaCampi* frmImpostaCampi = nullptr;
 
-namespace {
-
-QString Two(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(1016, 713);
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
-    for (int n = 1; n <= kFields; ++n) {
-        m_box[n - 1] = findChild<QLineEdit*>(QStringLiteral("txtCampo") + Two(n));
-        m_title[n - 1] = findChild<QLabel*>(QStringLiteral("titCampo") + Two(n));
-        m_frame[n - 1] = findChild<QFrame*>(QStringLiteral("effCampo") + Two(n));
-        Q_ASSERT(m_box[n - 1] && m_title[n - 1] && m_frame[n - 1]);
-        Watch(m_box[n - 1]);
-    }
+    m_box = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));
+    m_title = qv::NumberedChildren<QLabel, kFields>(this, QStringLiteral("titCampo"));
+    m_frame = qv::NumberedChildren<QFrame, kFields>(this, QStringLiteral("effCampo"));
+    for (QLineEdit* box : m_box)
+        Watch(box);
 
     SetHandCursor({ui.btnAnnulla, ui.btnApplica});
     SetHintStrip(ui.panInfo);
@@ -47,7 +38,7 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
 void TfrmImpostaCampi::FormCreate() {
     qv::FormCreateDates();
     for (QLineEdit* box : m_box)
-        box->setMaxLength(250);
+        box->setMaxLength(qv::ArchiveSettings::kValueLength);
 }
 
 int TfrmImpostaCampi::FieldOf(const QWidget* control) const {

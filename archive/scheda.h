@@ -9,6 +9,8 @@ namespace qv {
 class TScheda {
 public:
     static constexpr int kSize = 4442;
+    // Text fields 1 to 20, the fields the user gives titles to.
+    static constexpr int kTextFields = 20;
 
     enum FieldId {
         Campo01,

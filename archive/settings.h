@@ -5,6 +5,7 @@
 // One object is one handler's settings object: made at the start of the handler, which reads
 // the whole file, and written back whole by UpdateFile at its end, also when the handler only
 // read. Failures raise SettingsError and are left to the caller's default error report.
+#include "archive/scheda.h"
 #include "platform/inifile.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ QString SettingsPath();
 
 class ArchiveSettings {
 public:
-    static constexpr int kTitles = 20;
+    static constexpr int kTitles = TScheda::kTextFields;
     // No box that feeds the file holds more characters than this.
     static constexpr int kValueLength = 250;
 

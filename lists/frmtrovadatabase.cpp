@@ -5,6 +5,7 @@
 #include "lists/recordline.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/numbered.h"
 #include "platform/text.h"
 #include "reports/listreport.h"
 
@@ -34,12 +35,9 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner) {
                                  qv::TListPanel::Order::Sorted, this);
     SetFixedFrame(862, 560, Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
-    m_filters = {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-                 ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10};
-    m_frames = {ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05,
-                ui.effCampo06, ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10};
-    m_titles = {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
-                ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10};
+    m_filters = qv::NumberedChildren<QLineEdit, kFilters>(this, QStringLiteral("txtCampo"));
+    m_frames = qv::NumberedChildren<QFrame, kFilters>(this, QStringLiteral("effCampo"));
+    m_titles = qv::NumberedChildren<QLabel, kFilters>(this, QStringLiteral("titCampo"));
     for (QLineEdit* box : m_filters)
         Watch(box);
     Watch(ui.txtTrova);
@@ -97,7 +95,7 @@ bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
     const int i = FilterOf(control);
     if (i >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         // Return walks the filters round, 10 back to 1; it never starts the search.
-        m_filters[static_cast<size_t>((i + 1) % 10)]->setFocus();
+        m_filters[static_cast<size_t>((i + 1) % kFilters)]->setFocus();
         return true;
     }
     return false;

@@ -54,10 +54,6 @@ void BuildLine(QString& line, const TScheda& r) {
     DecodeCodePage(note.data(), note.size(), at);
 }
 
-char16_t FoldAZ(char16_t c) {
-    return static_cast<char16_t>(c - (char16_t(c - u'a') < 26 ? 0x20 : 0));
-}
-
 // a-z to A-Z in four UTF-16 code units at once: a unit with its top bit set is never a
 // letter, the others are tested against 'a' and 'z' without borrowing into their neighbours.
 std::uint64_t FoldAZ4(std::uint64_t x) {
@@ -84,8 +80,8 @@ int CompareFolded(QStringView a, QStringView b) {
             break; // the scalar loop below finds which of the four differs
     }
     for (; i < n; ++i) {
-        const char16_t ca = FoldAZ(pa[i]);
-        const char16_t cb = FoldAZ(pb[i]);
+        const char16_t ca = UpperAZ(pa[i]);
+        const char16_t cb = UpperAZ(pb[i]);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -96,16 +92,6 @@ int CompareFolded(QStringView a, QStringView b) {
 // date, each with the text before it), then the rest.
 constexpr qsizetype kCuts[] = {0, 25, 52, 79, 106, 124};
 constexpr int kPieces = 5;
-
-QStringView TrimmedView(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return QStringView(s).mid(b, e - b);
-}
 
 // The distinct values of one piece of the lines, numbered by first appearance: an
 // open-addressing table over the folded texts, which a long list looks up once per line.
@@ -325,9 +311,7 @@ bool SearchFilter::Passes(const TScheda& record) const {
         const QByteArrayView bytes = record.TrimmedBytes(TScheda::Campo(i + 1));
         m_field.resize(0);
         AppendFromCodePage(m_field, bytes.data(), bytes.size());
-        for (QChar& c : m_field)
-            if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-                c = QChar(c.unicode() + 0x20);
+        LowerAZ(m_field);
         if (!m_field.contains(key))
             return false;
     }
@@ -340,7 +324,7 @@ void ForEachRecordWithLine(ArchiveFile& open, const QString& chosen,
     QString line;
     while (open.ReadNext()) {
         BuildLine(line, open.Record());
-        if (TrimmedView(line) == wanted)
+        if (TrimmedView(QStringView(line)) == wanted)
             handle(open.Record(), open.Position());
     }
 }

@@ -1,15 +1,13 @@
 #include "platform/inifile.h"
 
 #include "platform/errors.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <cerrno>
 
 namespace qv {
 
@@ -162,24 +160,16 @@ void TIniFile::UpdateFile() {
         break;
     }
 
-    // Written beside the old file and renamed over it: a crash or a full disk leaves either
-    // the old file or the new one, never a truncated store or settings file.
-    QSaveFile file(m_path);
+    // A crash or a full disk leaves either the old file or the new one, never a cut store or
+    // settings file.
+    SaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        throw SettingsError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(m_path, Reason(file.errorString())));
-    // A small file waits in the device's buffer until commit, and commit does not report a
-    // flush that fails there (a full disk): the old file would be replaced by a cut one. So
-    // the buffer is flushed, and checked, before the rename.
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = written && file.flush();
-    const int flushError = written && !flushed ? errno : 0;
-    if (!flushed || !file.commit()) {
-        const QString reason =
-            Reason(flushError != 0 ? qt_error_string(flushError) : file.errorString());
-        file.cancelWriting();
-        throw SettingsError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, reason));
-    }
+        throw SettingsError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(m_path, file.Reason()));
+    file.write(bytes);
+    if (!file.commit())
+        throw SettingsError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, file.Reason()));
 }
 
 } // namespace qv

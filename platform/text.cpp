@@ -3,28 +3,30 @@
 namespace qv {
 
 QString Trim(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(b, e - b);
+    const QStringView trimmed = TrimmedView(QStringView(s));
+    return trimmed.size() == s.size() ? s : trimmed.toString();
+}
+
+void UpperAZ(QString& s) {
+    for (QChar& c : s)
+        c = QChar(UpperAZ(c.unicode()));
+}
+
+void LowerAZ(QString& s) {
+    for (QChar& c : s)
+        if (char16_t(c.unicode() - u'A') < 26)
+            c = QChar(c.unicode() + 0x20);
 }
 
 QString UpperCaseAZ(const QString& s) {
     QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 0x20);
+    UpperAZ(r);
     return r;
 }
 
 QString LowerCaseAZ(const QString& s) {
     QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 0x20);
+    LowerAZ(r);
     return r;
 }
 

@@ -1,11 +1,42 @@
 #pragma once
 // Text helpers shared by the whole program.
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace qv {
 
 // Removes every character up to U+0020 (blanks and control characters) at both ends.
 QString Trim(const QString& s);
+// The same without a copy, for readers that go through many records: a view of s, or of
+// 8-bit text, whose bytes up to 0x20 are the characters up to U+0020 in the code page.
+namespace detail {
+inline unsigned CodeUnit(QChar c) {
+    return c.unicode();
+}
+inline unsigned CodeUnit(char c) {
+    return static_cast<unsigned char>(c);
+}
+} // namespace detail
+template <class View> View TrimmedView(View s) {
+    const auto blank = [&s](qsizetype i) { return detail::CodeUnit(s[i]) <= 0x20u; };
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && blank(b))
+        ++b;
+    while (e > b && blank(e - 1))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+// a-z to A-Z (and back) in place, for readers that fold many texts into one string.
+void UpperAZ(QString& s);
+void LowerAZ(QString& s);
+// One character: the lists compare texts folded this way without folded copies.
+constexpr char16_t UpperAZ(char16_t c) {
+    return static_cast<char16_t>(c - (char16_t(c - u'a') < 26 ? 0x20 : 0));
+}
+
 // Folds only the letters a-z / A-Z; every other character keeps its case.
 QString UpperCaseAZ(const QString& s);
 QString LowerCaseAZ(const QString& s);
