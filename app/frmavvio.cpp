@@ -11,6 +11,7 @@
 #include "lists/frmmenuriepilogo.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
+#include "platform/gui/picturefile.h"
 
 #include <QPixmap>
 
@@ -64,10 +65,8 @@ void TfrmAvvio::FormShow() {
 
 // A Logo.bmp that is missing or not a picture gives way to the built-in picture, silently.
 void TfrmAvvio::LoadLogo() {
-    QPixmap logo;
-    if (!logo.load(qv::AppFile(QStringLiteral("Logo.bmp"))))
-        logo = ui.imgTemp->pixmap();
-    ShowFitted(ui.imgLogo, logo);
+    const QImage picture = qv::LoadPicture(qv::AppFile(QStringLiteral("Logo.bmp")));
+    ShowFitted(ui.imgLogo, picture.isNull() ? ui.imgTemp->pixmap() : QPixmap::fromImage(picture));
 }
 
 void TfrmAvvio::cmdImpostazioniClick() {

@@ -13,6 +13,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/numbered.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 #include "reports/frmanteprimaprev.h"
 #include "reports/frmexpdatabase.h"
@@ -126,13 +127,13 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
 
 void TfrmDatabase::FormCreate() {
     qv::FormCreateDates();
-    // The boxes hold no more than their record fields.
+    // The boxes hold one line of no more characters than their record fields.
     using F = qv::TScheda::FieldId;
     for (int n = 1; n <= kFields; ++n)
-        m_boxes[n - 1]->setMaxLength(qv::TScheda::Capacity(qv::TScheda::Campo(n)));
-    ui.txtCodice->setMaxLength(qv::TScheda::Capacity(F::Codice));
-    ui.txtData->setMaxLength(qv::TScheda::Capacity(F::Data));
-    ui.txtNote->setMaxLength(qv::TScheda::Capacity(F::Note));
+        qv::SetOneLineBox(m_boxes[n - 1], qv::TScheda::Capacity(qv::TScheda::Campo(n)));
+    qv::SetOneLineBox(ui.txtCodice, qv::TScheda::Capacity(F::Codice));
+    qv::SetOneLineBox(ui.txtData, qv::TScheda::Capacity(F::Data));
+    qv::SetOneLineBox(ui.txtNote, qv::TScheda::Capacity(F::Note));
 }
 
 void TfrmDatabase::FormShow() {

@@ -5,6 +5,8 @@
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/onelinebox.h"
+#include "platform/gui/picturefile.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
 
@@ -16,6 +18,13 @@ namespace {
 
 const char* const kBuiltInPicture = ":/img/avvio_immagine.jpg";
 const char* const kLogoFile = "Logo.bmp";
+
+QString LogoNotSavedMessage(const QString& reason) {
+    return QStringLiteral("Attenzione: non è stato possibile salvare l'immagine nel file "
+                          "Logo.bmp (%1). Il nome e il sottotitolo dell'archivio sono stati "
+                          "salvati.")
+        .arg(reason);
+}
 
 // Upper-case patterns too: file names from cameras often end in .JPG.
 const char* const kPictureFilter =
@@ -62,8 +71,8 @@ TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner) {
 
 void TfrmImpostaAvvio::FormCreate() {
     qv::FormCreateDates();
-    ui.txtNomeArchivio->setMaxLength(250);
-    ui.txtSottotitolo->setMaxLength(250);
+    qv::SetOneLineBox(ui.txtNomeArchivio, qv::ArchiveSettings::kValueLength);
+    qv::SetOneLineBox(ui.txtSottotitolo, qv::ArchiveSettings::kValueLength);
 }
 
 // Every visit starts from what is stored; whatever was not applied last time is dropped.
@@ -94,17 +103,18 @@ void TfrmImpostaAvvio::SetLogo(const QImage& picture) {
 }
 
 void TfrmImpostaAvvio::LoadLogo(const QString& path) {
-    QImage picture;
-    if (picture.load(path))
-        SetLogo(picture);
-    else
-        SetLogo(ui.imgTemp->pixmap().toImage());
+    const QImage picture = qv::LoadPicture(path);
+    SetLogo(picture.isNull() ? ui.imgTemp->pixmap().toImage() : picture);
 }
 
-// A failed write never leaves half a picture behind.
-bool TfrmImpostaAvvio::SaveLogo() const {
+// A failed write never leaves half a picture behind: the old Logo.bmp stays as it was.
+QString TfrmImpostaAvvio::SaveLogo() const {
     qv::SaveFile file(qv::AppFile(S(kLogoFile)));
-    return file.open(QIODevice::WriteOnly) && m_logo.save(&file, "BMP") && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return file.Reason();
+    if (!m_logo.save(&file, "BMP")) // a failed write says why; else the writer refused it
+        return file.Reason().isEmpty() ? QStringLiteral("Invalid picture") : file.Reason();
+    return file.commit() ? QString() : file.Reason();
 }
 
 void TfrmImpostaAvvio::btnSfogliaClick() {
@@ -147,9 +157,11 @@ void TfrmImpostaAvvio::btnApplicaClick() {
     });
     if (!stored)
         return; // the settings file could not be written: stay open with the user's edits
-    // A picture that cannot be written gives way to the built-in one; the start window
-    // then falls back on it too.
-    if (!SaveLogo())
-        SetLogo(ui.imgTemp->pixmap().toImage());
+    // The person's picture is not dropped: they are told why it was not stored, and the window
+    // stays open with it, to try again or leave. The name and the subtitle are stored.
+    if (const QString reason = SaveLogo(); !reason.isEmpty()) {
+        qv::MessageDlg(qv::MsgKind::Warning, LogoNotSavedMessage(reason), this);
+        return;
+    }
     Close();
 }

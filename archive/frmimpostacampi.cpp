@@ -5,6 +5,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/numbered.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
 void TfrmImpostaCampi::FormCreate() {
     qv::FormCreateDates();
     for (QLineEdit* box : m_box)
-        box->setMaxLength(qv::ArchiveSettings::kValueLength);
+        qv::SetOneLineBox(box, qv::ArchiveSettings::kValueLength);
 }
 
 int TfrmImpostaCampi::FieldOf(const QWidget* control) const {

@@ -49,7 +49,7 @@ TScheda::TScheda() = default;
 
 void TScheda::SetField(FieldId f, const QString& text) {
     const Layout l = kLayout[f];
-    const QByteArray bytes = ToCodePage(Trim(text)).left(l.capacity);
+    const QByteArray bytes = ToCodePage(Trim(OneLine(text))).left(l.capacity);
     m_bytes[l.offset] = static_cast<char>(bytes.size());
     std::memcpy(m_bytes.data() + l.offset + 1, bytes.constData(),
                 static_cast<size_t>(bytes.size()));

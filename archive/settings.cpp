@@ -59,7 +59,7 @@ void ArchiveSettings::UpdateFile() {
 }
 
 QString ArchiveSettings::Value(const QString& typed) {
-    return Trim(typed).left(kValueLength);
+    return LeftChars(Trim(OneLine(typed)), kValueLength);
 }
 
 } // namespace qv

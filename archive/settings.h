@@ -37,8 +37,8 @@ public:
     // Writes the whole file back.
     void UpdateFile();
 
-    // What a box's text becomes in the file: one line, trimmed, at most kValueLength
-    // characters.
+    // What a box's text becomes in the file: one line (a pasted line break is a blank),
+    // trimmed, at most kValueLength characters.
     static QString Value(const QString& typed);
 
 private:

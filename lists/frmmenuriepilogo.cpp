@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
 void TfrmMenuRiepilogo::FormCreate() {
     qv::FormCreateDates();
     ui.txtAnno->setMaxLength(4);
-    ui.txtTipologia->setMaxLength(30);
+    qv::SetOneLineBox(ui.txtTipologia, 30);
     ui.txtGiornoInizio->lineEdit()->setMaxLength(2);
     ui.txtMeseInizio->lineEdit()->setMaxLength(9);
     ui.txtGiornoFine->lineEdit()->setMaxLength(2);

@@ -75,9 +75,9 @@ QString SpreadsheetPath() {
 }
 
 QByteArray SpreadsheetCell(const QString& text) {
-    const QString trimmed = Trim(text);
-    // The code page gives one byte per character (a surrogate pair included), so the two
-    // texts are walked side by side.
+    // Composed first, as the code page will have it: it then gives one byte per character (a
+    // surrogate pair included), so the two texts are walked side by side.
+    const QString trimmed = Trim(Composed(text));
     const QByteArray encoded = ToCodePage(trimmed);
     QByteArray out;
     out.reserve(encoded.size());

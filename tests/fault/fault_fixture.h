@@ -11,8 +11,10 @@
 #include "lists/frmsegnalati.h"
 #include "lists/frmtrovadatabase.h"
 #include "platform/appfolder.h"
+#include "platform/savefile.h"
 #include "reports/exportmodel.h"
 #include "reports/frmexpdatabase.h"
+#include "tests/support/disklimit.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>
@@ -22,9 +24,8 @@
 #include <QListView>
 #include <QTest>
 
-#include <csignal>
+#include <cerrno>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace qvtest {
 
@@ -39,29 +40,31 @@ inline const QString kExportFailed =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il file di Excel non sia già aperto.");
 
-// Files may grow only up to a size while it lives: writes beyond it fail the way they fail on
-// a full disk, also for root, whom permission bits do not stop.
-class DiskLimit {
+// Plays the file system's part in every save while it lives (see qv::SetSaveHook).
+class SaveHookScope {
 public:
-    explicit DiskLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~DiskLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool Set() const { return m_set; }
-    DiskLimit(const DiskLimit&) = delete;
-    DiskLimit& operator=(const DiskLimit&) = delete;
-
-private:
-    void (*m_handler)(int);
-    rlimit m_saved{};
-    bool m_set = false;
+    explicit SaveHookScope(qv::SaveHook hook) { qv::SetSaveHook(std::move(hook)); }
+    ~SaveHookScope() { qv::SetSaveHook({}); }
+    SaveHookScope(const SaveHookScope&) = delete;
+    SaveHookScope& operator=(const SaveHookScope&) = delete;
 };
+
+// A folder that cannot take a new file, as a read-only one is for anyone but root: every
+// new file fails to appear, with the error given (for an existing file too, when inPlace
+// fails as well).
+inline qv::SaveHook NoNewFile(int error = EACCES, int inPlace = 0) {
+    return [=](qv::SaveStep step, const QString&) {
+        return step == qv::SaveStep::CreateBeside  ? error
+               : step == qv::SaveStep::OpenInPlace ? inPlace
+                                                   : 0;
+    };
+}
+
+// The files in the program folder, by name.
+inline QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
 
 class FaultTest : public FormsTest {
 protected:

@@ -56,3 +56,57 @@ TEST(Text, LeftStr) {
     EXPECT_EQ(LeftStr("ab", 0), "");
     EXPECT_EQ(LeftStr("ab", -1), "");
 }
+
+TEST(Text, OneLineTurnsEveryLineBreakIntoOneBlank) {
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"", ""},
+        {"una riga", "una riga"},
+        {"uno\ndue", "uno due"},
+        {"uno\r\ndue", "uno due"},
+        {"uno\rdue", "uno due"},
+        {"uno\n\r\ndue\n", "uno  due "},
+        {"a\vb\fc", "a b c"},
+        {QStringLiteral("a\u0085b\u2028c\u2029d"), "a b c d"},
+        {"col\tonna", "col\tonna"}, // a tab splits no line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OneLine(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Text, ComposedJoinsSeparateAccentsToTheirLetters) {
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"Citta" + QString(QChar(0x300)), QStringLiteral("Città")},
+        {"E" + QString(QChar(0x301)) + " n" + QString(QChar(0x303)), QStringLiteral("É ñ")},
+        {QStringLiteral("già composto"), QStringLiteral("già composto")},
+        {QStringLiteral("☃ 😀"), QStringLiteral("☃ 😀")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Composed(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Text, CharactersCountAndCutAsAPersonSeesThem) {
+    const QString emoji = QStringLiteral("😀");
+    const struct {
+        QString text;
+        qsizetype count;
+        qsizetype cut;
+        QString left;
+    } cases[] = {
+        {"", 0, 3, ""},
+        {"abc", 3, 2, "ab"},
+        {emoji.repeated(50), 50, 50, emoji.repeated(50)},
+        {emoji.repeated(50), 50, 25, emoji.repeated(25)},
+        {"a" + emoji + "b", 3, 2, "a" + emoji},
+        {"a" + emoji + "b", 3, 1, "a"},
+        {"ab", 2, 0, ""},
+        {QString(QChar(0xD83D)) + "x", 2, 1, QString(QChar(0xD83D))}, // half a pair alone
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CharCount(c.text), c.count) << c.text.toStdString();
+        EXPECT_EQ(LeftChars(c.text, c.cut), c.left) << c.text.toStdString() << " " << c.cut;
+    }
+}
