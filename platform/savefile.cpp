@@ -25,11 +25,14 @@ QString SystemReason(int error) {
     return qt_error_string(error);
 }
 
-const QString kNotRegular = QStringLiteral("Not a regular file");
-
-// Why something that is there is no file to read or replace.
-QString NotAFile(const struct stat& st) {
-    return S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : kNotRegular;
+// Why something that is there is no file to read or to replace; a folder in words the
+// messages have always used.
+enum class Use { Read, Replace };
+QString NotAFile(const struct stat& st, Use use) {
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("Not a regular file");
+    return use == Use::Read ? QStringLiteral("File to open is a directory")
+                            : QStringLiteral("Filename refers to a directory");
 }
 
 bool WriteAll(int fd, const char* data, qint64 size, int& error) {
@@ -78,7 +81,7 @@ ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& rea
         return ReadOutcome::OpenFailed;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = NotAFile(st);
+        reason = NotAFile(st, Use::Read);
         return ReadOutcome::OpenFailed;
     }
     // Not blocking, in case a pipe took the file's place since: it is then refused below.
@@ -90,7 +93,7 @@ ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& rea
     }
     ReadOutcome outcome = ReadOutcome::Read;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFile(st);
+        reason = S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFile(st, Use::Read);
         outcome = ReadOutcome::OpenFailed;
     } else {
         bytes.reserve(static_cast<qsizetype>(st.st_size));
@@ -145,7 +148,7 @@ bool SaveFile::open(OpenMode mode) {
     if (!exists && errno != ENOENT)
         return Fail(errno);
     if (exists && !S_ISREG(st.st_mode))
-        return Fail(NotAFile(st));
+        return Fail(NotAFile(st, Use::Replace));
     // Renaming a new file over one with other hard links would part it from them.
     const bool opened =
         exists && st.st_nlink > 1 ? OpenInPlace() : OpenBeside(exists, st.st_mode & 07777);
@@ -192,7 +195,8 @@ bool SaveFile::OpenInPlace() {
     m_mode = Mode::InPlace;
     struct stat st {};
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const QString reason = S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFile(st);
+        const QString reason =
+            S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFile(st, Use::Replace);
         Abandon();
         return Fail(reason);
     }

@@ -253,10 +253,12 @@ TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWork) {
     Apply(QStringLiteral("Album"), QString());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, qv::MsgKind::Warning);
-    EXPECT_EQ(dialogs.shown[0].text,
-              QStringLiteral("Attenzione: non è stato possibile salvare l'immagine nel file "
-                             "Logo.bmp (Is a directory). Il nome e il sottotitolo dell'archivio "
-                             "sono stati salvati."));
+    EXPECT_EQ(
+        dialogs.shown[0].text,
+        QStringLiteral(
+            "Attenzione: non è stato possibile salvare l'immagine nel file "
+            "Logo.bmp (Filename refers to a directory). Il nome e il sottotitolo dell'archivio "
+            "sono stati salvati."));
     EXPECT_EQ(VisibleWindows(), QStringList{"TfrmImpostaAvvio"});
     EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(2, 2));
     EXPECT_EQ(folder.read("Archivio.ini"),

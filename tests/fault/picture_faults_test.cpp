@@ -83,7 +83,8 @@ TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplace
             const auto shown = TakeMessages();
             ASSERT_EQ(shown.size(), 1u) << c.name;
             EXPECT_EQ(shown[0].kind, qv::MsgKind::Warning) << c.name;
-            EXPECT_TRUE(shown[0].text.contains(QLatin1String("(Is a directory)"))) << c.name;
+            EXPECT_TRUE(shown[0].text.contains(QLatin1String("(Filename refers to a directory)")))
+                << c.name;
             EXPECT_TRUE(QFileInfo(folder.path("Logo.bmp")).isDir()) << c.name;
             frmImpostaAvvio->ui.btnAnnulla->click();
             EXPECT_EQ(StartPicture(), BuiltIn()) << c.name;

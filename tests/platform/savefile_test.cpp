@@ -186,18 +186,19 @@ TEST_F(SaveFileTest, WhatIsNoRegularFileIsNeitherOpenedNorReplaced) {
     ASSERT_TRUE(pipe.Made());
     const struct {
         const char* name;
-        const char* reason;
+        const char* saving;
+        const char* reading;
     } cases[] = {
-        {"Cartella", "open: Is a directory"},
-        {"Dispositivo", "open: Not a regular file"},
-        {"Tubo", "open: Not a regular file"},
+        {"Cartella", "Filename refers to a directory", "File to open is a directory"},
+        {"Dispositivo", "Not a regular file", "Not a regular file"},
+        {"Tubo", "Not a regular file", "Not a regular file"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Save(Path(c.name), "x"), c.reason) << c.name;
+        EXPECT_EQ(Save(Path(c.name), "x"), "open: " + QString(c.saving)) << c.name;
         QByteArray bytes;
         QString reason;
         EXPECT_EQ(ReadRegularFile(Path(c.name), bytes, reason), ReadOutcome::OpenFailed) << c.name;
-        EXPECT_EQ("open: " + reason, c.reason) << c.name;
+        EXPECT_EQ(reason, c.reading) << c.name;
     }
     EXPECT_FALSE(pipe.Waited());
     EXPECT_TRUE(pipe.StillAPipe());
