@@ -11,11 +11,11 @@
 #include "lists/frmsegnalati.h"
 #include "lists/frmtrovadatabase.h"
 #include "platform/appfolder.h"
-#include "platform/savefile.h"
 #include "reports/exportmodel.h"
 #include "reports/frmexpdatabase.h"
 #include "tests/support/disklimit.h"
 #include "tests/support/fakes.h"
+#include "tests/support/savehook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,6 @@
 #include <QListView>
 #include <QTest>
 
-#include <cerrno>
 #include <cstring>
 
 namespace qvtest {
@@ -39,26 +38,6 @@ inline const QString kEmptyList =
 inline const QString kExportFailed =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il file di Excel non sia già aperto.");
-
-// Plays the file system's part in every save while it lives (see qv::SetSaveHook).
-class SaveHookScope {
-public:
-    explicit SaveHookScope(qv::SaveHook hook) { qv::SetSaveHook(std::move(hook)); }
-    ~SaveHookScope() { qv::SetSaveHook({}); }
-    SaveHookScope(const SaveHookScope&) = delete;
-    SaveHookScope& operator=(const SaveHookScope&) = delete;
-};
-
-// A folder that cannot take a new file, as a read-only one is for anyone but root: every
-// new file fails to appear, with the error given (for an existing file too, when inPlace
-// fails as well).
-inline qv::SaveHook NoNewFile(int error = EACCES, int inPlace = 0) {
-    return [=](qv::SaveStep step, const QString&) {
-        return step == qv::SaveStep::CreateBeside  ? error
-               : step == qv::SaveStep::OpenInPlace ? inPlace
-                                                   : 0;
-    };
-}
 
 // The files in the program folder, by name.
 inline QStringList FilesIn(const QString& folder) {

@@ -2,6 +2,7 @@
 
 #include "tests/support/disklimit.h"
 #include "tests/support/pipe.h"
+#include "tests/support/savehook.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,11 +49,7 @@ protected:
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
     }
     // A folder that takes no new file.
-    static void NoNewFile() {
-        SetSaveHook([](SaveStep step, const QString&) {
-            return step == SaveStep::CreateBeside ? EACCES : 0;
-        });
-    }
+    static void NoNewFile() { SetSaveHook(qvtest::NoNewFile()); }
 
     QTemporaryDir dir;
 };
