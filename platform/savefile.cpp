@@ -241,8 +241,11 @@ qint64 SaveFile::writeData(const char* data, qint64 size) {
 bool SaveFile::commit() {
     if (m_mode == Mode::Closed)
         return Fail(m_reason.isEmpty() ? SystemReason(EBADF) : m_reason);
-    if (!m_failed && m_mode == Mode::InPlace && ::ftruncate(m_fd, m_written) != 0)
-        Fail(errno);
+    if (!m_failed && m_mode == Mode::InPlace) {
+        m_touched = true; // even an empty content cuts the old one
+        if (::ftruncate(m_fd, m_written) != 0)
+            Fail(errno);
+    }
     if (!m_failed && ::fsync(m_fd) != 0)
         Fail(errno);
     if (!m_failed && m_mode == Mode::Beside) {
