@@ -7,10 +7,11 @@
 #include "app/misc.h"
 #include "archive/frmdatabase.h"
 #include "archive/frmmenuimpostazioni.h"
+#include "archive/settings.h"
 #include "lists/frmmenuriepilogo.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
-#include "platform/inifile.h"
+#include "platform/gui/picturefile.h"
 
 #include <QPixmap>
 
@@ -54,22 +55,18 @@ void TfrmAvvio::FormCreate() {
 // handler there: the picture is then left as it was.
 void TfrmAvvio::FormShow() {
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
-        ui.titNomeArchivio->setText(
-            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
-        ui.titSottotitolo->setText(ini.ReadString(
-            QStringLiteral("Database"), QStringLiteral("Sottotitolo Archivio"), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        ui.titNomeArchivio->setText(settings.Name());
+        ui.titSottotitolo->setText(settings.Subtitle());
+        settings.UpdateFile();
         LoadLogo();
     });
 }
 
 // A Logo.bmp that is missing or not a picture gives way to the built-in picture, silently.
 void TfrmAvvio::LoadLogo() {
-    QPixmap logo;
-    if (!logo.load(qv::AppFile(QStringLiteral("Logo.bmp"))))
-        logo = ui.imgTemp->pixmap();
-    ShowFitted(ui.imgLogo, logo);
+    const QImage picture = qv::LoadPicture(qv::AppFile(QStringLiteral("Logo.bmp")));
+    ShowFitted(ui.imgLogo, picture.isNull() ? ui.imgTemp->pixmap() : QPixmap::fromImage(picture));
 }
 
 void TfrmAvvio::cmdImpostazioniClick() {

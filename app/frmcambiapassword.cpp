@@ -1,6 +1,5 @@
 #include "app/frmcambiapassword.h"
 
-#include "app/crypt.h"
 #include "app/frmpassword.h"
 #include "app/passwordstore.h"
 #include "platform/gui/dialogs.h"
@@ -98,13 +97,8 @@ void TfrmCambiaPassword::cmdOKClick() {
         // Written back only once the change is complete: a refused change leaves the
         // store as it was, and a missing store is never created.
         qv::TIniFile store(qv::StorePath());
-        const QString section = QString::fromLatin1(qv::kStoreSection);
-        const QString key = QString::fromLatin1(qv::kStoreKey);
-        ui.lblMemory->setText(store.ReadString(section, key, QString()));
-        ui.lblMemory->setText(TCrypt::Desencripta(ui.lblMemory->text()));
-
-        if (qv::Trim(ui.lblMemory->text()) !=
-            qv::Trim(qv::UpperCaseAZ(ui.txtPasswordOld->text()))) {
+        ui.lblMemory->setText(qv::StoredPassword(store));
+        if (!qv::IsStoredPassword(ui.lblMemory->text(), ui.txtPasswordOld->text())) {
             qv::ShowMessage(kOldWrong, this);
             ui.txtPasswordOld->setText(QString());
             ui.txtPasswordOld->setFocus();
@@ -127,9 +121,8 @@ void TfrmCambiaPassword::cmdOKClick() {
             ui.txtPasswordNew->setFocus();
             return;
         }
-        ui.lblMemory->setText(qv::Trim(qv::UpperCaseAZ(ui.txtPasswordNew->text())));
-        ui.lblMemory->setText(TCrypt::Encripta(ui.lblMemory->text()));
-        store.WriteString(section, key, qv::Trim(ui.lblMemory->text()));
+        ui.lblMemory->setText(qv::StoredFormOf(ui.txtPasswordNew->text()));
+        qv::SetStoredPassword(store, ui.txtPasswordNew->text());
         store.UpdateFile();
     } catch (const std::exception&) {
         qv::ShowMessage(kFailure, this);

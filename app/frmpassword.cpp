@@ -1,6 +1,5 @@
 #include "app/frmpassword.h"
 
-#include "app/crypt.h"
 #include "app/frmavvio.h"
 #include "app/frmcambiapassword.h"
 #include "app/passwordstore.h"
@@ -65,10 +64,8 @@ void TfrmPassword::cmdOKClick() {
     bool right = false;
     try {
         m_store = std::make_unique<qv::TIniFile>(qv::StorePath());
-        ui.lblMemory->setText(m_store->ReadString(QString::fromLatin1(qv::kStoreSection),
-                                                  QString::fromLatin1(qv::kStoreKey), QString()));
-        ui.lblMemory->setText(TCrypt::Desencripta(ui.lblMemory->text()));
-        right = qv::Trim(ui.lblMemory->text()) == qv::Trim(qv::UpperCaseAZ(ui.txtPassword->text()));
+        ui.lblMemory->setText(qv::StoredPassword(*m_store));
+        right = qv::IsStoredPassword(ui.lblMemory->text(), ui.txtPassword->text());
     } catch (const std::exception&) {
         qv::ShowMessage(QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della "

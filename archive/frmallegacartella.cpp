@@ -3,6 +3,7 @@
 #include "app/misc.h"
 #include "archive/frmdatabase.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 
 #include <QMouseEvent>
@@ -17,8 +18,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
                  {ui.txtFile02, ui.txtDesc02, ui.imgCancella02, ui.btnSfoglia02, ui.btnApri02},
                  {ui.txtFile03, ui.txtDesc03, ui.imgCancella03, ui.btnSfoglia03, ui.btnApri03}}};
     SetHandCursor({ui.imgCancella01, ui.imgCancella02, ui.imgCancella03});
-    for (const Block& b : m_blocks)
+    for (const Block& b : m_blocks) {
         b.clear->installEventFilter(this);
+        // A description is one field of the record: a pasted line break is a blank.
+        qv::SetOneLineBox(b.desc);
+    }
 
     connect(ui.txtFile01, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile01Change);
     connect(ui.txtFile02, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile02Change);

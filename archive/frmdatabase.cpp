@@ -7,18 +7,21 @@
 #include "archive/frmallegacartella.h"
 #include "archive/frmcalendario.h"
 #include "archive/scheda.h"
+#include "archive/settings.h"
 #include "lists/frmsegnalati.h"
 #include "lists/frmtrovadatabase.h"
-#include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
+#include "platform/gui/numbered.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 #include "reports/frmanteprimaprev.h"
 #include "reports/frmexpdatabase.h"
 #include "reports/frmstampadatabase.h"
 
 #include <QKeyEvent>
+
+#include <vector>
 
 TfrmDatabase* frmDatabase = nullptr;
 
@@ -45,6 +48,8 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
+    m_boxes = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));
+    m_titles = qv::NumberedChildren<QLabel, kFields>(this, QStringLiteral("titCampo"));
     WatchEdits();
     SetHints();
     ConnectButtons();
@@ -53,24 +58,23 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
 
 // Each edit's focus frame and where Return takes the focus from it.
 void TfrmDatabase::WatchEdits() {
-    QLineEdit* const edits[] = {
-        ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05, ui.txtCampo06,
-        ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10, ui.txtCampo11, ui.txtCampo12,
-        ui.txtCampo13, ui.txtCampo14, ui.txtCampo15, ui.txtCampo16, ui.txtCampo17, ui.txtCampo18,
-        ui.txtCampo19, ui.txtCampo20, ui.txtCodice,  ui.txtData,    ui.txtNote};
-    QWidget* const frames[] = {
-        ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05, ui.effCampo06,
-        ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10, ui.effCampo11, ui.effCampo12,
-        ui.effCampo13, ui.effCampo14, ui.effCampo15, ui.effCampo16, ui.effCampo17, ui.effCampo18,
-        ui.effCampo19, ui.effCampo20, ui.effCodice,  ui.effData,    ui.effNote};
-    for (int i = 0; i < 23; ++i) {
-        m_frames.insert(edits[i], frames[i]);
-        Watch(edits[i]);
+    const auto frames = qv::NumberedChildren<QWidget, kFields>(this, QStringLiteral("effCampo"));
+    // The 23 edits in record order, each with its focus frame.
+    std::vector<std::pair<QLineEdit*, QWidget*>> edits;
+    for (int i = 0; i < kFields; ++i)
+        edits.emplace_back(m_boxes[i], frames[i]);
+    edits.insert(
+        edits.end(),
+        {{ui.txtCodice, ui.effCodice}, {ui.txtData, ui.effData}, {ui.txtNote, ui.effNote}});
+    for (const auto& [edit, frame] : edits) {
+        m_frames.insert(edit, frame);
+        Watch(edit);
     }
     // Return walks the fields in order, skipping the check box, and the note wraps round to
     // the first field. The date box has keys of its own.
-    for (int i = 0; i < 21; ++i)
-        m_returnNext.insert(edits[i], edits[i + 1]);
+    for (size_t i = 0; i + 1 < edits.size(); ++i)
+        if (edits[i].first != ui.txtData)
+            m_returnNext.insert(edits[i].first, edits[i + 1].first);
     m_returnNext.insert(ui.txtNote, ui.txtCampo01);
 }
 
@@ -138,41 +142,26 @@ void TfrmDatabase::ConnectButtons() {
     }
 }
 
-std::array<QLineEdit*, 20> TfrmDatabase::FieldBoxes() const {
-    return {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-            ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10,
-            ui.txtCampo11, ui.txtCampo12, ui.txtCampo13, ui.txtCampo14, ui.txtCampo15,
-            ui.txtCampo16, ui.txtCampo17, ui.txtCampo18, ui.txtCampo19, ui.txtCampo20};
-}
-
 void TfrmDatabase::FormCreate() {
     qv::FormCreateDates();
-    // The boxes hold no more than their record fields.
-    const auto fields = FieldBoxes();
-    for (int i = 0; i < 20; ++i)
-        fields[i]->setMaxLength(i < 12 ? 50 : 250);
-    ui.txtCodice->setMaxLength(50);
-    ui.txtData->setMaxLength(10);
-    ui.txtNote->setMaxLength(250);
+    // The boxes hold one line of no more characters than their record fields.
+    using F = qv::TScheda::FieldId;
+    for (int n = 1; n <= kFields; ++n)
+        qv::SetOneLineBox(m_boxes[n - 1], qv::TScheda::Capacity(qv::TScheda::Campo(n)));
+    qv::SetOneLineBox(ui.txtCodice, qv::TScheda::Capacity(F::Codice));
+    qv::SetOneLineBox(ui.txtData, qv::TScheda::Capacity(F::Data));
+    qv::SetOneLineBox(ui.txtNote, qv::TScheda::Capacity(F::Note));
 }
 
 void TfrmDatabase::FormShow() {
     // A settings file that cannot be read or written back stops here, before the screen is
     // reset, and reaches the default error report.
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
-        ui.titNomeArchivio->setText(
-            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
-        QLabel* const titles[] = {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04,
-                                  ui.titCampo05, ui.titCampo06, ui.titCampo07, ui.titCampo08,
-                                  ui.titCampo09, ui.titCampo10, ui.titCampo11, ui.titCampo12,
-                                  ui.titCampo13, ui.titCampo14, ui.titCampo15, ui.titCampo16,
-                                  ui.titCampo17, ui.titCampo18, ui.titCampo19, ui.titCampo20};
-        for (int i = 0; i < 20; ++i)
-            titles[i]->setText(ini.ReadString(
-                QStringLiteral("Nome Campi"),
-                QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        ui.titNomeArchivio->setText(settings.Name());
+        for (int n = 1; n <= kFields; ++n)
+            m_titles[n - 1]->setText(settings.Title(n));
+        settings.UpdateFile();
         NewRecord();
     });
 }
@@ -194,9 +183,8 @@ void TfrmDatabase::cmdNuovoClick() {
 
 void TfrmDatabase::FillRecord(qv::TScheda& record) const {
     using F = qv::TScheda::FieldId;
-    const auto fields = FieldBoxes();
-    for (int i = 0; i < 20; ++i)
-        record.SetField(qv::TScheda::Campo(i + 1), fields[i]->text());
+    for (int n = 1; n <= kFields; ++n)
+        record.SetField(qv::TScheda::Campo(n), m_boxes[n - 1]->text());
     record.SetField(F::Codice, ui.txtCodice->text());
     record.SetField(F::Data, ui.txtData->text());
     record.SetField(F::Note, ui.txtNote->text());
@@ -264,9 +252,8 @@ void TfrmDatabase::FormClose() {
 
 void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number) {
     using F = qv::TScheda::FieldId;
-    const auto texts = FieldBoxes();
-    for (int i = 0; i < 20; ++i)
-        texts[i]->setText(record.Field(qv::TScheda::Campo(i + 1)));
+    for (int n = 1; n <= kFields; ++n)
+        m_boxes[n - 1]->setText(record.Field(qv::TScheda::Campo(n)));
     ui.txtCodice->setText(record.Field(F::Codice));
     ui.txtData->setText(record.Field(F::Data));
     ui.txtNote->setText(record.Field(F::Note));
@@ -284,7 +271,7 @@ void TfrmDatabase::ShowRecord(const qv::TScheda& record, qint64 number) {
     ui.lblDesc03->setText(record.Field(F::Desc03));
     ui.lblPosizione->setText(QString::number(number));
     // A long text is read from its start, not from where setting it left the cursor.
-    for (QLineEdit* edit : texts)
+    for (QLineEdit* edit : m_boxes)
         edit->setCursorPosition(0);
     for (QLineEdit* edit : {ui.txtCodice, ui.txtData, ui.txtNote})
         edit->setCursorPosition(0);

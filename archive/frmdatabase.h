@@ -1,15 +1,12 @@
 #pragma once
 #include "archive/browse.h"
+#include "archive/scheda.h"
 #include "platform/gui/form.h"
 #include "ui_frmdatabase.h"
 
 #include <QHash>
 #include <QtGlobal>
 #include <array>
-
-namespace qv {
-class TScheda;
-}
 
 // The record editor: one record of the archive at a time under the user's field titles.
 // Its controls are the record on screen for every window it opens.
@@ -21,8 +18,10 @@ public:
 
     // Puts a record read from the archive on screen, with its 1-based number.
     void ShowRecord(const qv::TScheda& record, qint64 number);
-    // The boxes of text fields 1 to 20, in order.
-    std::array<QLineEdit*, 20> FieldBoxes() const;
+    static constexpr int kFields = qv::TScheda::kTextFields;
+    // The boxes of text fields 1 to 20, in order, and their title labels.
+    const std::array<QLineEdit*, kFields>& FieldBoxes() const { return m_boxes; }
+    const std::array<QLabel*, kFields>& FieldTitles() const { return m_titles; }
 
     void cmdNuovoClick();
     void cmdDuplicaClick();
@@ -59,6 +58,8 @@ private:
     void Browse(qv::BrowseStep step);
     void FillRecord(qv::TScheda& record) const;
 
+    std::array<QLineEdit*, kFields> m_boxes{};
+    std::array<QLabel*, kFields> m_titles{};
     QHash<QWidget*, QWidget*> m_frames;     // edit -> its focus frame
     QHash<QWidget*, QWidget*> m_returnNext; // edit -> where Return takes the focus
 };

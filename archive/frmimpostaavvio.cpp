@@ -1,14 +1,16 @@
 #include "archive/frmimpostaavvio.h"
 
 #include "app/frmavvio.h"
+#include "archive/settings.h"
 #include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
+#include "platform/gui/onelinebox.h"
+#include "platform/gui/picturefile.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
 #include <QPixmap>
-#include <QSaveFile>
 
 TfrmImpostaAvvio* frmImpostaAvvio = nullptr;
 
@@ -16,10 +18,13 @@ namespace {
 
 const char* const kBuiltInPicture = ":/img/avvio_immagine.jpg";
 const char* const kLogoFile = "Logo.bmp";
-const char* const kSettingsFile = "Archivio.ini";
-const char* const kSection = "Database";
-const char* const kNameKey = "Nome Archivio";
-const char* const kSubtitleKey = "Sottotitolo Archivio";
+
+QString LogoNotSavedMessage(const QString& reason) {
+    return QStringLiteral("Attenzione: non è stato possibile salvare l'immagine nel file "
+                          "Logo.bmp (%1). Il nome e il sottotitolo dell'archivio sono stati "
+                          "salvati.")
+        .arg(reason);
+}
 
 // Upper-case patterns too: file names from cameras often end in .JPG.
 const char* const kPictureFilter =
@@ -66,17 +71,17 @@ TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner) {
 
 void TfrmImpostaAvvio::FormCreate() {
     qv::FormCreateDates();
-    ui.txtNomeArchivio->setMaxLength(250);
-    ui.txtSottotitolo->setMaxLength(250);
+    qv::SetOneLineBox(ui.txtNomeArchivio, qv::ArchiveSettings::kValueLength);
+    qv::SetOneLineBox(ui.txtSottotitolo, qv::ArchiveSettings::kValueLength);
 }
 
 // Every visit starts from what is stored; whatever was not applied last time is dropped.
 void TfrmImpostaAvvio::FormShow() {
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
-        ui.txtNomeArchivio->setText(ini.ReadString(S(kSection), S(kNameKey), QString()));
-        ui.txtSottotitolo->setText(ini.ReadString(S(kSection), S(kSubtitleKey), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        ui.txtNomeArchivio->setText(settings.Name());
+        ui.txtSottotitolo->setText(settings.Subtitle());
+        settings.UpdateFile();
         LoadLogo(qv::AppFile(S(kLogoFile)));
         ui.txtNomeArchivio->setFocus();
     });
@@ -98,25 +103,18 @@ void TfrmImpostaAvvio::SetLogo(const QImage& picture) {
 }
 
 void TfrmImpostaAvvio::LoadLogo(const QString& path) {
-    QImage picture;
-    if (picture.load(path))
-        SetLogo(picture);
-    else
-        SetLogo(ui.imgTemp->pixmap().toImage());
+    const QImage picture = qv::LoadPicture(path);
+    SetLogo(picture.isNull() ? ui.imgTemp->pixmap().toImage() : picture);
 }
 
-// Written through a temporary file, so a failed write never leaves half a picture behind.
-bool TfrmImpostaAvvio::SaveLogo() const {
-    QSaveFile file(qv::AppFile(S(kLogoFile)));
+// A failed write never leaves half a picture behind: the old Logo.bmp stays as it was.
+QString TfrmImpostaAvvio::SaveLogo() const {
+    qv::SaveFile file(qv::AppFile(S(kLogoFile)));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A small picture is still in the device's buffer at commit, which does not report a
-    // flush failing there: flushed and checked first, or a full disk leaves a cut Logo.bmp.
-    if (!m_logo.save(&file, "BMP") || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return file.Reason();
+    if (!m_logo.save(&file, "BMP")) // a failed write says why; else the writer refused it
+        return file.Reason().isEmpty() ? QStringLiteral("Invalid picture") : file.Reason();
+    return file.commit() ? QString() : file.Reason();
 }
 
 void TfrmImpostaAvvio::btnSfogliaClick() {
@@ -141,8 +139,7 @@ void TfrmImpostaAvvio::btnAnnullaClick() {
 }
 
 void TfrmImpostaAvvio::btnApplicaClick() {
-    const QString name = qv::Trim(ui.txtNomeArchivio->text());
-    if (name.isEmpty()) {
+    if (qv::ArchiveSettings::Value(ui.txtNomeArchivio->text()).isEmpty()) {
         qv::MessageDlg(qv::MsgKind::Warning,
                        QStringLiteral("Attenzione: per salvare le impostazioni è necessario "
                                       "indicare il nome del database."),
@@ -152,17 +149,19 @@ void TfrmImpostaAvvio::btnApplicaClick() {
     }
     bool stored = false;
     qv::RunHandler([&] {
-        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
-        ini.WriteString(S(kSection), S(kNameKey), name);
-        ini.WriteString(S(kSection), S(kSubtitleKey), qv::Trim(ui.txtSottotitolo->text()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        settings.SetName(ui.txtNomeArchivio->text());
+        settings.SetSubtitle(ui.txtSottotitolo->text());
+        settings.UpdateFile();
         stored = true;
     });
     if (!stored)
         return; // the settings file could not be written: stay open with the user's edits
-    // A picture that cannot be written gives way to the built-in one; the start window
-    // then falls back on it too.
-    if (!SaveLogo())
-        SetLogo(ui.imgTemp->pixmap().toImage());
+    // The person's picture is not dropped: they are told why it was not stored, and the window
+    // stays open with it, to try again or leave. The name and the subtitle are stored.
+    if (const QString reason = SaveLogo(); !reason.isEmpty()) {
+        qv::MessageDlg(qv::MsgKind::Warning, LogoNotSavedMessage(reason), this);
+        return;
+    }
     Close();
 }

@@ -29,7 +29,8 @@ private:
     void SetLogo(const QImage& picture);
     // Loads a picture file; the built-in picture takes the place of one that cannot be loaded.
     void LoadLogo(const QString& path);
-    bool SaveLogo() const;
+    // Writes Logo.bmp; the reason it could not, or an empty text.
+    QString SaveLogo() const;
 
     QImage m_logo;
 };

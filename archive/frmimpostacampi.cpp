@@ -1,50 +1,27 @@
 #include "archive/frmimpostacampi.h"
 
 #include "app/frmavvio.h"
-#include "platform/appfolder.h"
+#include "archive/settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
+#include "platform/gui/numbered.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
 
 TfrmImpostaCampi* frmImpostaCampi = nullptr;
 
-namespace {
-
-const char* const kSettingsFile = "Archivio.ini";
-// Every reader asks for "Nome Campi"; the titles are written as "Nome campi". Section names
-// match without regard to case, so an existing section keeps the name it was written with.
-const char* const kReadSection = "Nome Campi";
-const char* const kWriteSection = "Nome campi";
-
-QString S(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QString Two(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-QString KeyOf(int n) {
-    return QStringLiteral("Campo ") + Two(n);
-}
-
-} // namespace
-
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetMaximizedFrame(width(), height());
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
-    for (int n = 1; n <= kFields; ++n) {
-        m_box[n - 1] = findChild<QLineEdit*>(QStringLiteral("txtCampo") + Two(n));
-        m_title[n - 1] = findChild<QLabel*>(QStringLiteral("titCampo") + Two(n));
-        m_frame[n - 1] = findChild<QFrame*>(QStringLiteral("effCampo") + Two(n));
-        Q_ASSERT(m_box[n - 1] && m_title[n - 1] && m_frame[n - 1]);
-        Watch(m_box[n - 1]);
-    }
+    m_box = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));
+    m_title = qv::NumberedChildren<QLabel, kFields>(this, QStringLiteral("titCampo"));
+    m_frame = qv::NumberedChildren<QFrame, kFields>(this, QStringLiteral("effCampo"));
+    for (QLineEdit* box : m_box)
+        Watch(box);
 
     SetHandCursor({ui.btnAnnulla, ui.btnApplica});
     SetHintStrip(ui.panInfo);
@@ -62,7 +39,7 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
 void TfrmImpostaCampi::FormCreate() {
     qv::FormCreateDates();
     for (QLineEdit* box : m_box)
-        box->setMaxLength(250);
+        qv::SetOneLineBox(box, qv::ArchiveSettings::kValueLength);
 }
 
 int TfrmImpostaCampi::FieldOf(const QWidget* control) const {
@@ -75,14 +52,13 @@ int TfrmImpostaCampi::FieldOf(const QWidget* control) const {
 // Every visit starts from the stored titles; what was typed and not applied is dropped.
 void TfrmImpostaCampi::FormShow() {
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
-        ui.titNomeArchivio->setText(
-            ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Archivio"), QString()));
+        qv::ArchiveSettings settings;
+        ui.titNomeArchivio->setText(settings.Name());
         for (int n = 1; n <= kFields; ++n)
-            Title(n)->setText(ini.ReadString(S(kReadSection), KeyOf(n), QString()));
+            Title(n)->setText(settings.Title(n));
         for (int n = 1; n <= kFields; ++n)
-            Box(n)->setText(ini.ReadString(S(kReadSection), KeyOf(n), QString()));
-        ini.UpdateFile();
+            Box(n)->setText(settings.Title(n));
+        settings.UpdateFile();
         Box(1)->setFocus();
     });
 }
@@ -113,11 +89,11 @@ bool TfrmImpostaCampi::KeyDown(QWidget* control, QKeyEvent* e) {
 // The label above a box previews the title as the record editor will show it.
 void TfrmImpostaCampi::KeyUp(QWidget* control, QKeyEvent*) {
     if (const int n = FieldOf(control))
-        Title(n)->setText(qv::Trim(Box(n)->text()));
+        Title(n)->setText(qv::ArchiveSettings::Value(Box(n)->text()));
 }
 
 void TfrmImpostaCampi::btnApplicaClick() {
-    if (qv::Trim(Box(1)->text()).isEmpty()) {
+    if (qv::ArchiveSettings::Value(Box(1)->text()).isEmpty()) {
         qv::MessageDlg(qv::MsgKind::Warning,
                        QStringLiteral("Attenzione: per salvare le impostazioni è necessario "
                                       "compilare il primo campo del database."),
@@ -126,10 +102,10 @@ void TfrmImpostaCampi::btnApplicaClick() {
         return;
     }
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(S(kSettingsFile)));
+        qv::ArchiveSettings settings;
         for (int n = 1; n <= kFields; ++n)
-            ini.WriteString(S(kWriteSection), KeyOf(n), qv::Trim(Box(n)->text()));
-        ini.UpdateFile();
+            settings.SetTitle(n, Box(n)->text());
+        settings.UpdateFile();
         Close();
     });
 }

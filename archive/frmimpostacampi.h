@@ -1,4 +1,5 @@
 #pragma once
+#include "archive/scheda.h"
 #include "platform/gui/form.h"
 #include "ui_frmimpostacampi.h"
 
@@ -8,7 +9,7 @@
 class TfrmImpostaCampi : public qv::TForm {
     Q_OBJECT
 public:
-    static constexpr int kFields = 20;
+    static constexpr int kFields = qv::TScheda::kTextFields;
 
     explicit TfrmImpostaCampi(QWidget* owner = nullptr);
     Ui::TfrmImpostaCampi ui;

@@ -49,7 +49,7 @@ TScheda::TScheda() = default;
 
 void TScheda::SetField(FieldId f, const QString& text) {
     const Layout l = kLayout[f];
-    const QByteArray bytes = ToCodePage(Trim(text)).left(l.capacity);
+    const QByteArray bytes = ToCodePage(Trim(OneLine(text))).left(l.capacity);
     m_bytes[l.offset] = static_cast<char>(bytes.size());
     std::memcpy(m_bytes.data() + l.offset + 1, bytes.constData(),
                 static_cast<size_t>(bytes.size()));
@@ -63,13 +63,8 @@ QString TScheda::Field(FieldId f) const {
 QByteArrayView TScheda::TrimmedBytes(FieldId f) const {
     const Layout l = kLayout[f];
     const int length = static_cast<unsigned char>(m_bytes[l.offset]);
-    const auto* begin = reinterpret_cast<const unsigned char*>(m_bytes.data() + l.offset + 1);
-    const auto* end = begin + (length < l.capacity ? length : l.capacity);
-    while (begin < end && *begin <= 0x20)
-        ++begin;
-    while (end > begin && end[-1] <= 0x20)
-        --end;
-    return QByteArrayView(reinterpret_cast<const char*>(begin), end - begin);
+    return TrimmedView(
+        QByteArrayView(m_bytes.data() + l.offset + 1, length < l.capacity ? length : l.capacity));
 }
 
 void TScheda::SetSegnala(bool flagged) {

@@ -9,6 +9,8 @@ namespace qv {
 class TScheda {
 public:
     static constexpr int kSize = 4442;
+    // Text fields 1 to 20, the fields the user gives titles to.
+    static constexpr int kTextFields = 20;
 
     enum FieldId {
         Campo01,
@@ -53,7 +55,8 @@ public:
     // Zero bytes; from then on only reads and fills change the buffer.
     TScheda();
 
-    // Trims the text, converts it to the code page and cuts it to the field's capacity.
+    // Trims the text, converts it to the code page and cuts it to the field's capacity; a
+    // field is one line, so a line break in the text is a blank.
     // Only the length byte and the text bytes are written: what follows the text keeps
     // whatever the buffer held before, which no reader looks at.
     void SetField(FieldId f, const QString& text);

@@ -117,7 +117,7 @@ void SetCriteria(const QString& code, int year) {
     c.txtTipologia->setText(code);
     c.lblDataInizio->setText(QStringLiteral("01/01/%1").arg(year));
     c.lblDataFine->setText(QStringLiteral("31/12/%1").arg(year));
-    c.lblFile->setText(qv::AppFile(QStringLiteral("Database.pro")));
+    c.lblFile->setText(qv::ArchivePath());
 }
 
 Action SearchAction(Context& c, bool filtered) {

@@ -1,12 +1,13 @@
 #include "lists/frmmenuriepilogo.h"
 
 #include "app/frmavvio.h"
+#include "archive/archive.h"
 #include "lists/frmriepilogo.h"
 #include "lists/period.h"
-#include "platform/appfolder.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
 void TfrmMenuRiepilogo::FormCreate() {
     qv::FormCreateDates();
     ui.txtAnno->setMaxLength(4);
-    ui.txtTipologia->setMaxLength(30);
+    qv::SetOneLineBox(ui.txtTipologia, 30);
     ui.txtGiornoInizio->lineEdit()->setMaxLength(2);
     ui.txtMeseInizio->lineEdit()->setMaxLength(9);
     ui.txtGiornoFine->lineEdit()->setMaxLength(2);
@@ -235,7 +236,7 @@ void TfrmMenuRiepilogo::btnVisualizzaClick() {
         ui.lblDataFine->setText(QString());
         if (!Checked())
             return;
-        ui.lblFile->setText(qv::AppFile(QStringLiteral("Database.pro")));
+        ui.lblFile->setText(qv::ArchivePath());
         qv::OpenModal<TfrmRiepilogo>(this);
     } catch (const std::exception&) {
         qv::ShowMessage(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."),

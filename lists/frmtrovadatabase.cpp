@@ -1,11 +1,11 @@
 #include "lists/frmtrovadatabase.h"
 
 #include "archive/frmdatabase.h"
+#include "archive/settings.h"
 #include "lists/recordfilter.h"
-#include "platform/appfolder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/inifile.h"
+#include "platform/gui/numbered.h"
 #include "platform/text.h"
 #include "reports/listreport.h"
 
@@ -35,12 +35,9 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner) {
                                  qv::TListPanel::Order::Sorted, this);
     SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
-    m_filters = {ui.txtCampo01, ui.txtCampo02, ui.txtCampo03, ui.txtCampo04, ui.txtCampo05,
-                 ui.txtCampo06, ui.txtCampo07, ui.txtCampo08, ui.txtCampo09, ui.txtCampo10};
-    m_frames = {ui.effCampo01, ui.effCampo02, ui.effCampo03, ui.effCampo04, ui.effCampo05,
-                ui.effCampo06, ui.effCampo07, ui.effCampo08, ui.effCampo09, ui.effCampo10};
-    m_titles = {ui.titCampo01, ui.titCampo02, ui.titCampo03, ui.titCampo04, ui.titCampo05,
-                ui.titCampo06, ui.titCampo07, ui.titCampo08, ui.titCampo09, ui.titCampo10};
+    m_filters = qv::NumberedChildren<QLineEdit, kFilters>(this, QStringLiteral("txtCampo"));
+    m_frames = qv::NumberedChildren<QFrame, kFilters>(this, QStringLiteral("effCampo"));
+    m_titles = qv::NumberedChildren<QLabel, kFilters>(this, QStringLiteral("titCampo"));
     for (QLineEdit* box : m_filters)
         Watch(box);
     Watch(ui.txtTrova);
@@ -61,12 +58,10 @@ void TfrmTrovaDatabase::FormCreate() {
 void TfrmTrovaDatabase::FormShow() {
     // A settings file that cannot be read or written back stops the showing there.
     qv::RunHandler([this] {
-        qv::TIniFile ini(qv::AppFile(QStringLiteral("Archivio.ini")));
-        for (int i = 0; i < 10; ++i)
-            m_titles[static_cast<size_t>(i)]->setText(ini.ReadString(
-                QStringLiteral("Nome Campi"),
-                QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0')), QString()));
-        ini.UpdateFile();
+        qv::ArchiveSettings settings;
+        for (size_t i = 0; i < m_titles.size(); ++i)
+            m_titles[i]->setText(settings.Title(static_cast<int>(i) + 1));
+        settings.UpdateFile();
         m_panel->ResetFind();
         ui.txtCampo01->setFocus();
     });
@@ -100,7 +95,7 @@ bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
     const int i = FilterOf(control);
     if (i >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         // Return walks the filters round, 10 back to 1; it never starts the search.
-        m_filters[static_cast<size_t>((i + 1) % 10)]->setFocus();
+        m_filters[static_cast<size_t>((i + 1) % kFilters)]->setFocus();
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "lists/frmlistpanel.h"
+#include "lists/recordfilter.h"
 #include "platform/gui/form.h"
 #include "ui_frmtrovadatabase.h"
 
@@ -37,9 +38,11 @@ private:
     void btnCercaMouseDown();
     int FilterOf(QWidget* control) const;
 
-    std::array<QLineEdit*, 10> m_filters{};
-    std::array<QFrame*, 10> m_frames{};
-    std::array<QLabel*, 10> m_titles{};
+    // Filters on text fields 1 to 10, their focus frames and titles.
+    static constexpr int kFilters = qv::SearchFilter::kFields;
+    std::array<QLineEdit*, kFilters> m_filters{};
+    std::array<QFrame*, kFilters> m_frames{};
+    std::array<QLabel*, kFilters> m_titles{};
     qv::TListPanel* m_panel = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "lists/linesort.h"
 
+#include "platform/text.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -15,10 +17,6 @@
 namespace qv {
 
 namespace {
-
-char16_t FoldAZ(char16_t c) {
-    return static_cast<char16_t>(c - (char16_t(c - u'a') < 26 ? 0x20 : 0));
-}
 
 // a-z to A-Z in four UTF-16 code units at once: a unit with its top bit set is never a
 // letter, the others are tested against 'a' and 'z' without borrowing into their neighbours.
@@ -46,8 +44,8 @@ int CompareFolded(QStringView a, QStringView b) {
             break; // the scalar loop below finds which of the four differs
     }
     for (; i < n; ++i) {
-        const char16_t ca = FoldAZ(pa[i]);
-        const char16_t cb = FoldAZ(pb[i]);
+        const char16_t ca = UpperAZ(pa[i]);
+        const char16_t cb = UpperAZ(pb[i]);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }

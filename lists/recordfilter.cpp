@@ -23,9 +23,7 @@ bool SearchFilter::Passes(const TScheda& record) const {
         const QByteArrayView bytes = record.TrimmedBytes(TScheda::Campo(i + 1));
         m_field.resize(0);
         AppendFromCodePage(m_field, bytes.data(), bytes.size());
-        for (QChar& c : m_field)
-            if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-                c = QChar(c.unicode() + 0x20);
+        LowerAZ(m_field);
         if (!m_field.contains(key))
             return false;
     }

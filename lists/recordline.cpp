@@ -46,16 +46,6 @@ void BuildLine(QString& line, const TScheda& r) {
     DecodeCodePage(note.data(), note.size(), at);
 }
 
-QStringView TrimmedView(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return QStringView(s).mid(b, e - b);
-}
-
 } // namespace
 
 QString RecordLine(const TScheda& r) {
@@ -70,7 +60,7 @@ void ForEachRecordWithLine(ArchiveFile& open, const QString& chosen,
     QString line;
     while (open.ReadNext()) {
         BuildLine(line, open.Record());
-        if (TrimmedView(line) == wanted)
+        if (TrimmedView(QStringView(line)) == wanted)
             handle(open.Record(), open.Position());
     }
 }

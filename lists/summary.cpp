@@ -32,9 +32,7 @@ bool SummarySelection::Admits(const TScheda& record) {
         if (Decoded(record, F::Codice, code).isEmpty())
             return false;
         m_title = m_trimmed;
-        for (QChar& c : code)
-            if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-                c = QChar(c.unicode() + 0x20);
+        LowerAZ(code);
         if (!code.contains(m_key))
             return false;
     }

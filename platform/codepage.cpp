@@ -1,5 +1,7 @@
 #include "platform/codepage.h"
 
+#include "platform/text.h"
+
 #include <array>
 
 namespace qv {
@@ -26,7 +28,8 @@ char EncodeChar(char16_t c) {
 
 } // namespace
 
-QByteArray ToCodePage(const QString& s) {
+QByteArray ToCodePage(const QString& text) {
+    const QString s = Composed(text);
     QByteArray out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {

@@ -5,8 +5,9 @@
 
 namespace qv {
 
-// Every character Windows-1252 lacks becomes "?".
-QByteArray ToCodePage(const QString& s);
+// The text is composed first (NFC), so an accent typed as a separate mark lands on its letter;
+// every character Windows-1252 lacks then becomes "?".
+QByteArray ToCodePage(const QString& text);
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, undefined in Windows-1252, map to the
 // control characters of the same code.
 QString FromCodePage(const QByteArray& bytes);

@@ -101,13 +101,7 @@ QString DateToStr(const QDate& d) {
 
 bool TryStrToDate(const QString& s, QDate& out) {
     // The text is taken apart in place: a summary converts the date of every record.
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    const QStringView text = QStringView(s).mid(b, e - b);
+    const QStringView text = TrimmedView(QStringView(s));
     const QChar separator = Formats().DateSeparator;
     QStringView parts[3];
     int count = 0;

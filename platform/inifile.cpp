@@ -1,15 +1,12 @@
 #include "platform/inifile.h"
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <cerrno>
 
 namespace qv {
 
@@ -51,20 +48,24 @@ QStringList SplitLines(const QString& text) {
 } // namespace
 
 TIniFile::TIniFile(const QString& path) : m_path(path) {
-    if (!QFileInfo::exists(path))
+    // A pipe or a device in the file's place is refused at once, never waited on.
+    QByteArray bytes;
+    QString reason;
+    switch (ReadRegularFile(path, bytes, reason)) {
+    case ReadOutcome::Missing:
         return;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    case ReadOutcome::OpenFailed:
         throw SettingsError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, Reason(file.errorString())));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, Reason(reason)));
+    case ReadOutcome::ReadFailed:
         throw SettingsError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(path, Reason(file.errorString())));
-    file.close();
+            QStringLiteral("Cannot read file \"%1\". %2").arg(path, Reason(reason)));
+    case ReadOutcome::Read:
+        break;
+    }
 
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    bool marked = true;
     if (bytes.startsWith(kBomUtf8)) {
         bytes.remove(0, 3);
     } else if (bytes.startsWith(kBomUtf16LE)) {
@@ -75,11 +76,20 @@ TIniFile::TIniFile(const QString& path) : m_path(path) {
         bytes.remove(0, 2);
         m_encoding = Encoding::Utf16BE;
         encoding = QStringConverter::Utf16BE;
+    } else {
+        marked = false;
     }
-    // The mark has been taken off above; a second one is text. Bytes that do not decode
-    // become U+FFFD, so a damaged file still reads and everything valid in it survives.
+    // The mark has been taken off above; a second one is text. In a marked file, bytes that
+    // do not decode become U+FFFD, so a damaged file still reads and everything valid in it
+    // survives.
     QStringDecoder decode(encoding, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decode(bytes);
+    QString text = decode(bytes);
+    if (!marked && decode.hasError()) {
+        // No mark and no UTF-8: written by an older editor in the 8-bit code page, which reads
+        // every byte as the character it was meant to be.
+        text = FromCodePage(bytes);
+        m_encoding = Encoding::CodePage;
+    }
 
     for (const QString& raw : SplitLines(text)) {
         const QString line = Trim(raw);
@@ -118,7 +128,9 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    const Line written{key, value, true};
+    // An entry is one line: a line break in a value would start a line of its own in the file
+    // and come back as an entry nobody wrote.
+    const Line written{OneLine(key), OneLine(value), true};
     for (Section& s : m_sections) {
         if (!SameName(s.name, section))
             continue;
@@ -131,7 +143,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         s.lines.push_back(written);
         return;
     }
-    m_sections.push_back(Section{section, {written}});
+    m_sections.push_back(Section{OneLine(section), {written}});
 }
 
 void TIniFile::UpdateFile() {
@@ -148,7 +160,17 @@ void TIniFile::UpdateFile() {
     }
 
     QByteArray bytes;
+    if (m_encoding == Encoding::CodePage) {
+        // Kept in the code page, byte for byte, while every character fits it; a character
+        // it lacks makes the file UTF-8 with its mark, rather than a "?" in place of it.
+        const QString composed = Composed(text);
+        bytes = ToCodePage(composed);
+        if (FromCodePage(bytes) != composed)
+            m_encoding = Encoding::Utf8;
+    }
     switch (m_encoding) {
+    case Encoding::CodePage:
+        break;
     case Encoding::Utf8:
         bytes = QByteArray(kBomUtf8) + text.toUtf8();
         break;
@@ -162,24 +184,16 @@ void TIniFile::UpdateFile() {
         break;
     }
 
-    // Written beside the old file and renamed over it: a crash or a full disk leaves either
-    // the old file or the new one, never a truncated store or settings file.
-    QSaveFile file(m_path);
+    // A crash or a full disk leaves either the old file or the new one, never a cut store or
+    // settings file.
+    SaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        throw SettingsError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(m_path, Reason(file.errorString())));
-    // A small file waits in the device's buffer until commit, and commit does not report a
-    // flush that fails there (a full disk): the old file would be replaced by a cut one. So
-    // the buffer is flushed, and checked, before the rename.
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = written && file.flush();
-    const int flushError = written && !flushed ? errno : 0;
-    if (!flushed || !file.commit()) {
-        const QString reason =
-            Reason(flushError != 0 ? qt_error_string(flushError) : file.errorString());
-        file.cancelWriting();
-        throw SettingsError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, reason));
-    }
+        throw SettingsError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(m_path, file.Reason()));
+    file.write(bytes);
+    if (!file.commit())
+        throw SettingsError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, file.Reason()));
 }
 
 } // namespace qv

@@ -9,23 +9,27 @@ namespace qv {
 
 class TIniFile {
 public:
-    // Reads the whole file; a missing file reads as a file without sections.
-    // Raises SettingsError when the file exists but cannot be read.
+    // Reads the whole file; a missing file reads as a file without sections, and one without a
+    // byte-order mark that is not UTF-8 is read in the 8-bit code page. Raises SettingsError
+    // when the file exists but cannot be read, or is not a regular file.
     explicit TIniFile(const QString& path);
 
     // Section and key names are matched without regard to case; the first section
     // and the first entry of a name win.
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    // A line break in what is written becomes a blank: every entry stays one line.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
-    // Writes the whole file back (what releasing the object does). The file is replaced
-    // atomically; on failure the old file stays and SettingsError is raised.
+    // Writes the whole file back (what releasing the object does), in the encoding it was
+    // read in. The file is replaced whole; on failure the old file stays and SettingsError is
+    // raised.
     void UpdateFile();
 
     const QString& FileName() const { return m_path; }
 
 private:
-    enum class Encoding { Utf8, Utf16LE, Utf16BE };
+    // CodePage: a file without a byte-order mark that is not UTF-8.
+    enum class Encoding { Utf8, Utf16LE, Utf16BE, CodePage };
     struct Line {
         QString key;   // empty for a kept line without "="
         QString value; // the whole line for a kept line

@@ -1,6 +1,7 @@
 #include "reports/exportmodel.h"
 
 #include "platform/codepage.h"
+#include "platform/text.h"
 #include "reports/spreadsheet.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!index.isValid() || role != Qt::EditRole || index.row() >= m_count ||
         Column(index.column()).readOnly)
         return false;
-    m_typed.insert(Key(index.row(), index.column()), value.toString());
+    // A cell is one line of the export, whatever was pasted into it.
+    m_typed.insert(Key(index.row(), index.column()), OneLine(value.toString()));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

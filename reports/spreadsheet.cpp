@@ -3,9 +3,8 @@
 #include "platform/appfolder.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -77,9 +76,9 @@ QString SpreadsheetPath() {
 }
 
 QByteArray SpreadsheetCell(const QString& text) {
-    const QString trimmed = Trim(text);
-    // The code page gives one byte per character (a surrogate pair included), so the two
-    // texts are walked side by side.
+    // Composed first, as the code page will have it: it then gives one byte per character (a
+    // surrogate pair included), so the two texts are walked side by side.
+    const QString trimmed = Trim(Composed(text));
     const QByteArray encoded = ToCodePage(trimmed);
     QByteArray out;
     out.reserve(encoded.size());
@@ -171,19 +170,13 @@ bool HasMark(const char* p, qsizetype n) {
 } // namespace
 
 void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text) {
-    // Trimmed as a text would be: only bytes up to 0x20 stand for characters up to U+0020.
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 0x20)
-        ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 0x20)
-        --e;
-    if (!HasMark(text.data() + b, e - b)) {
-        out.Add(text.sliced(b, e - b));
+    text = TrimmedView(text); // as a text would be trimmed
+    if (!HasMark(text.data(), text.size())) {
+        out.Add(text);
         return;
     }
-    qsizetype run = b; // the start of the bytes that go in unchanged
-    for (qsizetype i = b; i < e; ++i) {
+    qsizetype run = 0; // the start of the bytes that go in unchanged
+    for (qsizetype i = 0; i < text.size(); ++i) {
         QByteArrayView reference;
         switch (text[i]) {
         case '&':
@@ -208,7 +201,7 @@ void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text) {
         out.Add(reference);
         run = i + 1;
     }
-    out.Add(text.sliced(run, e - run));
+    out.Add(text.sliced(run));
 }
 
 void WriteSpreadsheet(const QString& path, int rows,
@@ -221,14 +214,12 @@ void WriteSpreadsheet(const QString& path, int rows,
 void WriteSpreadsheet(
     const QString& path, int rows,
     const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell) {
-    QSaveFile file(path);
-    // In a folder that takes no new file, an existing export can still be rewritten in place.
-    file.setDirectWriteFallback(true);
+    SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw InOutError(file.errorString());
+        throw InOutError(file.Reason());
     SpreadsheetOut out([&file](QByteArrayView chunk) {
         if (file.write(chunk.data(), chunk.size()) != chunk.size())
-            throw InOutError(file.errorString());
+            throw InOutError(file.Reason());
     });
     for (const char* piece : kPreamble)
         out.Add(piece);
@@ -252,15 +243,8 @@ void WriteSpreadsheet(
     }
     out.Add(kEnd);
     out.Flush();
-    // A small export is still in the device's buffer here, and commit does not report a
-    // flush that fails (a full disk): the previous file would be replaced by a cut one.
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw InOutError(reason);
-    }
     if (!file.commit())
-        throw InOutError(file.errorString());
+        throw InOutError(file.Reason());
 }
 
 } // namespace qv

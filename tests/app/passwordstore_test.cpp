@@ -1,6 +1,8 @@
 #include "app/crypt.h"
 #include "app/passwordstore.h"
 #include "platform/appfolder.h"
+#include "platform/errors.h"
+#include "platform/inifile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -87,4 +89,42 @@ TEST(Mkstore, FailsLoudly) {
     EXPECT_NE(RunMkstore({dir.filePath("missing/unins000.dll")}, &err), 0);
     EXPECT_TRUE(err.contains("missing/unins000.dll")) << err.toStdString();
     EXPECT_NE(RunMkstore({}), 0);
+}
+
+TEST(PasswordStore, TheCheckComparesTheTrimmedStoreWithTheTypedPasswordUpperCased) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unins000.dll");
+    {
+        TIniFile store(path);
+        SetStoredPassword(store, QStringLiteral(" Ventaglio rosso "));
+        store.UpdateFile();
+    }
+    EXPECT_EQ(Bytes(path), "\xEF\xBB\xBF[Accesso]\nValore=" +
+                               TCrypt::Encripta("VENTAGLIO ROSSO").toLatin1() + "\n\n");
+    const QString stored = StoredPassword(TIniFile(path));
+    EXPECT_EQ(stored, QStringLiteral("VENTAGLIO ROSSO"));
+    const struct {
+        QString typed;
+        bool right;
+    } cases[] = {
+        {"ventaglio rosso", true},
+        {"  VENTAGLIO Rosso\t", true},
+        {"ventaglio  rosso", false},
+        {"ventaglio", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsStoredPassword(stored, c.typed), c.right) << c.typed.toStdString();
+    // Letters outside a-z keep their case on both sides.
+    EXPECT_FALSE(IsStoredPassword(QStringLiteral("PERCHÉ"), QStringLiteral("perché")));
+    EXPECT_TRUE(IsStoredPassword(QStringLiteral("PERCHé"), QStringLiteral("perché")));
+
+    // A missing store, or one without the entry, keeps the empty password; a damaged value
+    // raises.
+    EXPECT_EQ(StoredPassword(TIniFile(dir.filePath("nessuno.dll"))), QString());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("[Accesso]\nValore=0G\n");
+    damaged.close();
+    EXPECT_THROW(StoredPassword(TIniFile(path)), ConvertError);
 }

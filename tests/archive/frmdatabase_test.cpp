@@ -2,6 +2,7 @@
 
 #include "archive/frmcalendario.h"
 #include "archive/frmimpostacampi.h"
+#include "platform/gui/onelinebox.h"
 
 #include <QFile>
 #include <QPointer>
@@ -122,7 +123,7 @@ TEST_F(Editor, BoxesTakeNoMoreThanTheirRecordFields) {
     const QList<QLineEdit*> edits = Edits(ui());
     for (int i = 0; i < edits.size(); ++i) {
         const int expected = i < 12 ? 50 : i < 20 ? 250 : i == 20 ? 50 : i == 21 ? 10 : 250;
-        EXPECT_EQ(edits[i]->maxLength(), expected) << edits[i]->objectName().toStdString();
+        EXPECT_EQ(qv::MaxChars(edits[i]), expected) << edits[i]->objectName().toStdString();
         EXPECT_EQ(edits[i]->isReadOnly(), edits[i] == ui().txtData);
     }
     // Typing beyond the limit is refused.

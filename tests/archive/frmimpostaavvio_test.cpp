@@ -2,6 +2,7 @@
 #include "app/frmpassword.h"
 #include "archive/frmimpostaavvio.h"
 #include "archive/frmmenuimpostazioni.h"
+#include "platform/gui/onelinebox.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>
@@ -66,8 +67,8 @@ TEST_F(StartSettings, FirstVisitShowsEmptyBoxesAndTheBuiltInPicture) {
     EXPECT_EQ(frmImpostaAvvio->ui.txtSottotitolo->text(), QString());
     EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(912, 409));
     EXPECT_EQ(frmImpostaAvvio->focusWidget(), frmImpostaAvvio->ui.txtNomeArchivio);
-    EXPECT_EQ(frmImpostaAvvio->ui.txtNomeArchivio->maxLength(), 250);
-    EXPECT_EQ(frmImpostaAvvio->ui.txtSottotitolo->maxLength(), 250);
+    EXPECT_EQ(qv::MaxChars(frmImpostaAvvio->ui.txtNomeArchivio), 250);
+    EXPECT_EQ(qv::MaxChars(frmImpostaAvvio->ui.txtSottotitolo), 250);
     EXPECT_EQ(folder.read("Archivio.ini"), kBom);
     EXPECT_FALSE(folder.exists("Logo.bmp"));
 }
@@ -225,7 +226,7 @@ TEST_F(StartSettings, BlankNameIsRefused) {
     }
 }
 
-TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWorkSilently) {
+TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWork) {
     // Settings file that cannot be written: reported, nothing else stored, window stays open.
     Open();
     ASSERT_TRUE(QFile::remove(folder.path("Archivio.ini")));
@@ -238,8 +239,8 @@ TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWorkSilently) {
     EXPECT_FALSE(folder.exists("Logo.bmp"));
     EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(2, 2));
 
-    // Picture that cannot be written: the settings are stored, the built-in picture takes
-    // its place and the window closes without a message.
+    // Picture that cannot be written: the settings are stored, and the person is told why
+    // the picture was not; the window stays open with the picture they chose.
     TearDown();
     ASSERT_TRUE(QDir(folder.path(QStringLiteral("Archivio.ini"))).removeRecursively());
     SetUp();
@@ -248,9 +249,16 @@ TEST_F(StartSettings, FailedWritesNeverLoseTheUsersWorkSilently) {
     Open();
     frmImpostaAvvio->ui.btnCancLogo->click();
     Apply(QStringLiteral("Album"), QString());
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_TRUE(BackHome());
-    EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(912, 409));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, qv::MsgKind::Warning);
+    EXPECT_EQ(
+        dialogs.shown[0].text,
+        QStringLiteral(
+            "Attenzione: non è stato possibile salvare l'immagine nel file "
+            "Logo.bmp (Filename refers to a directory). Il nome e il sottotitolo dell'archivio "
+            "sono stati salvati."));
+    EXPECT_EQ(VisibleWindows(), QStringList{"TfrmImpostaAvvio"});
+    EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(2, 2));
     EXPECT_EQ(folder.read("Archivio.ini"),
               kBom + "[Database]\nNome Archivio=Album\nSottotitolo Archivio=\n\n");
 }

@@ -2,6 +2,7 @@
 #include "app/frmpassword.h"
 #include "archive/frmimpostacampi.h"
 #include "archive/frmmenuimpostazioni.h"
+#include "platform/gui/onelinebox.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ TEST_F(FieldTitles, FirstVisitShowsEverythingEmptyWithTheFocusInBoxOne) {
     for (int n = 1; n <= 20; ++n) {
         EXPECT_EQ(Title(n), QString()) << n;
         EXPECT_EQ(Box(n)->text(), QString()) << n;
-        EXPECT_EQ(Box(n)->maxLength(), 250) << n;
+        EXPECT_EQ(qv::MaxChars(Box(n)), 250) << n;
     }
     EXPECT_EQ(frmImpostaCampi->focusWidget(), Box(1));
     EXPECT_TRUE(FramedOnly(1));

@@ -13,8 +13,10 @@
 #include "platform/appfolder.h"
 #include "reports/exportmodel.h"
 #include "reports/frmexpdatabase.h"
+#include "tests/support/disklimit.h"
 #include "tests/support/fakes.h"
 #include "tests/support/messages.h"
+#include "tests/support/savehook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,35 +25,15 @@
 #include <QListView>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace qvtest {
 
-// Files may grow only up to a size while it lives: writes beyond it fail the way they fail on
-// a full disk, also for root, whom permission bits do not stop.
-class DiskLimit {
-public:
-    explicit DiskLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~DiskLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool Set() const { return m_set; }
-    DiskLimit(const DiskLimit&) = delete;
-    DiskLimit& operator=(const DiskLimit&) = delete;
-
-private:
-    void (*m_handler)(int);
-    rlimit m_saved{};
-    bool m_set = false;
-};
+// The files in the program folder, by name.
+inline QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
 
 class FaultTest : public FormsTest {
 protected:

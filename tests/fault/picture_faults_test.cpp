@@ -1,5 +1,5 @@
-// Logo.bmp that is no picture, and a Logo.bmp that cannot be written: the built-in picture
-// takes its place without a word, and a picture already stored is never damaged.
+// Logo.bmp that is no picture gives way to the built-in picture without a word; a Logo.bmp
+// that cannot be written is reported, and a picture already stored is never damaged.
 #include "tests/fault/fault_fixture.h"
 
 #include "archive/frmimpostaavvio.h"
@@ -75,16 +75,22 @@ TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplace
             EXPECT_EQ(folder.read("Logo.bmp"), c.bytes) << c.name; // showing never writes it
         }
 
-        // Apply puts a real picture in its place (a folder stays, and the window still closes).
+        // Apply puts a real picture in its place; a folder stays, and says so.
         frmImpostaAvvio->ui.txtNomeArchivio->setText(QStringLiteral("Album"));
         frmImpostaAvvio->ui.btnCancLogo->click();
         frmImpostaAvvio->ui.btnApplica->click();
-        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
-        EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"}) << c.name;
         if (c.bytes.isEmpty()) {
+            const auto shown = TakeMessages();
+            ASSERT_EQ(shown.size(), 1u) << c.name;
+            EXPECT_EQ(shown[0].kind, qv::MsgKind::Warning) << c.name;
+            EXPECT_TRUE(shown[0].text.contains(QLatin1String("(Filename refers to a directory)")))
+                << c.name;
             EXPECT_TRUE(QFileInfo(folder.path("Logo.bmp")).isDir()) << c.name;
+            frmImpostaAvvio->ui.btnAnnulla->click();
             EXPECT_EQ(StartPicture(), BuiltIn()) << c.name;
         } else {
+            EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+            EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"}) << c.name;
             EXPECT_EQ(QImage(folder.path("Logo.bmp"), "BMP").size(), QSize(2, 2)) << c.name;
             EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::white))
                 << c.name;
@@ -93,15 +99,20 @@ TEST_F(PictureFaults, ALogoThatIsNoPictureGivesWayToTheBuiltInOneAndApplyReplace
     }
 }
 
-TEST_F(PictureFaults, ALogoThatCannotBeWrittenLeavesTheStoredOneByteForByte) {
+TEST_F(PictureFaults, ALogoThatCannotBeWrittenIsReportedAndTheStoredOneKeptByteForByte) {
     const QByteArray old = Bitmap(40, 20, Qt::red);
     const struct {
         const char* name;
-        bool blank;  // the eraser's blank picture, else the built-in one
-        rlim_t room; // enough for the settings file, not for the picture
+        bool blank;      // the eraser's blank picture, else the built-in one
+        rlim_t room;     // a full disk: room for the settings file, not for the picture
+        bool noNewFiles; // a folder that takes no new file and a Logo.bmp that takes no write
+        const char* reason;
     } cases[] = {
-        {"the built-in picture, a megabyte written as it goes", false, 64 * 1024},
-        {"the blank picture, a few bytes written at the end", true, 64},
+        {"the built-in picture on a full disk, written as it goes", false, 64 * 1024, false,
+         "File too large"},
+        {"the blank picture on a full disk, a few bytes written at the end", true, 64, false,
+         "File too large"},
+        {"no permission to write", true, RLIM_INFINITY, true, "Permission denied"},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -113,20 +124,37 @@ TEST_F(PictureFaults, ALogoThatCannotBeWrittenLeavesTheStoredOneByteForByte) {
         OpenSettings();
         frmImpostaAvvio->ui.txtNomeArchivio->setText(QStringLiteral("Album"));
         (c.blank ? frmImpostaAvvio->ui.btnCancLogo : frmImpostaAvvio->ui.btnRipristina)->click();
+        const QImage chosen = frmImpostaAvvio->Logo();
         {
             DiskLimit full(c.room);
             ASSERT_TRUE(full.Set());
+            // The settings file may be written; the picture may not.
+            SaveHookScope hook([&](qv::SaveStep step, const QString& path) {
+                return c.noNewFiles && path.endsWith(QLatin1String("Logo.bmp")) &&
+                               step != qv::SaveStep::Rename
+                           ? EACCES
+                           : 0;
+            });
             frmImpostaAvvio->ui.btnApplica->click();
         }
-        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
-        EXPECT_EQ(VisibleWindows(), QStringList{"TfrmAvvio"}) << c.name;
-        EXPECT_EQ(frmImpostaAvvio->Logo(), BuiltIn()) << c.name;
+        const auto shown = TakeMessages();
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].kind, qv::MsgKind::Warning) << c.name;
+        EXPECT_EQ(shown[0].text,
+                  QStringLiteral("Attenzione: non è stato possibile salvare l'immagine nel file "
+                                 "Logo.bmp (%1). Il nome e il sottotitolo dell'archivio sono "
+                                 "stati salvati.")
+                      .arg(QLatin1String(c.reason)))
+            << c.name;
+        // The window stays, with the picture the person chose.
+        EXPECT_EQ(VisibleWindows(), QStringList{"TfrmImpostaAvvio"}) << c.name;
+        EXPECT_EQ(frmImpostaAvvio->Logo(), chosen) << c.name;
         EXPECT_EQ(folder.read("Logo.bmp"), old) << c.name;
         EXPECT_TRUE(folder.read("Archivio.ini").contains("Nome Archivio=Album\n")) << c.name;
-        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{"Archivio.ini", "Logo.bmp"}))
+        EXPECT_EQ(FilesIn(folder.path(QString())), (QStringList{"Archivio.ini", "Logo.bmp"}))
             << c.name;
-        // The start window shows the picture that is still stored.
+        // Leaving, the start window shows the picture that is still stored.
+        frmImpostaAvvio->ui.btnAnnulla->click();
         EXPECT_EQ(frmAvvio->ui.titNomeArchivio->text(), QStringLiteral("Album")) << c.name;
         EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::red))
             << c.name;

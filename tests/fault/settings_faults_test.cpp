@@ -77,28 +77,48 @@ TEST_F(SettingsFaults, BigEndianUtf16IsReadByEveryWindowAndStaysBigEndian) {
     EXPECT_TRUE(back.contains(QStringLiteral("Nome Archivio=Caffè ☃ 𝄞\n")));
 }
 
-TEST_F(SettingsFaults, BytesThatAreNotUtf8ReadAsReplacementsAndLoseNothingElse) {
-    folder.write("Archivio.ini",
-                 "[Database]\nNome Archivio=Caff\xE8\nSottotitolo Archivio=Sotto\xFF\xFEtitolo\n\n"
-                 "[Nome Campi]\nCampo 01=Uno\xC3\nCampo 10=Dieci\nCampo 20=\xC0\xAF\n\n");
-    const QString r(QChar(0xFFFD));
+TEST_F(SettingsFaults, AFileInTheEightBitCodePageIsReadSoAndKeepsItsBytes) {
+    // No mark, and bytes that are no UTF-8: an older editor's Windows-1252.
+    const QByteArray file =
+        "[Database]\nNome Archivio=Citt\xE0\nSottotitolo Archivio=Sotto\xFF\xFEtitolo \x80\n\n"
+        "[Nome Campi]\nCampo 01=Uno\xC3\nCampo 10=Dieci\nCampo 20=\xC0\xAF\n\n";
+    folder.write("Archivio.ini", file);
     const Seen seen = ShowReaders();
-    EXPECT_EQ(seen.name, "Caff" + r);
-    EXPECT_EQ(seen.subtitle, "Sotto" + r + r + "titolo");
-    EXPECT_EQ(seen.editorTitle01, "Uno" + r);
-    EXPECT_EQ(seen.editorTitle20, r + r);
+    EXPECT_EQ(seen.name, QStringLiteral("Città"));
+    EXPECT_EQ(seen.editorName, QStringLiteral("Città"));
+    EXPECT_EQ(seen.subtitle, QStringLiteral("Sottoÿþtitolo €"));
+    EXPECT_EQ(seen.editorTitle01, QStringLiteral("UnoÃ"));
+    EXPECT_EQ(seen.editorTitle20, QStringLiteral("À¯"));
     EXPECT_EQ(seen.searchTitle10, QStringLiteral("Dieci"));
     EXPECT_TRUE(dialogs.shown.empty());
+    // Every reader wrote it back in its own code page, byte for byte.
+    EXPECT_EQ(folder.read("Archivio.ini"), file);
 
-    // Written back once as UTF-8 with its mark; from then on every reading keeps it as it is.
-    const QByteArray rewritten = folder.read("Archivio.ini");
-    EXPECT_TRUE(rewritten.startsWith(kBom));
-    EXPECT_EQ(QString::fromUtf8(rewritten.mid(3)),
-              "[Database]\nNome Archivio=Caff" + r + "\nSottotitolo Archivio=Sotto" + r + r +
-                  "titolo\n\n[Nome Campi]\nCampo 01=Uno" + r + "\nCampo 10=Dieci\nCampo 20=" + r +
-                  r + "\n\n");
-    ShowReaders();
-    EXPECT_EQ(folder.read("Archivio.ini"), rewritten);
+    // A title the code page has goes in as its byte, the decomposed accent composed; one it
+    // lacks turns the file into UTF-8 with its mark, so that nothing becomes "?".
+    const struct {
+        QString title;
+        QByteArray start;        // what the file begins with
+        QList<QByteArray> lines; // lines it holds, in its encoding
+    } cases[] = {
+        {QStringLiteral("Perch") + QChar(0x65) + QChar(0x301),
+         "[Database]\nNome Archivio=Citt\xE0\n",
+         {"Sottotitolo Archivio=Sotto\xFF\xFEtitolo \x80", "Campo 01=Perch\xE9",
+          "Campo 20=\xC0\xAF"}},
+        {QStringLiteral("Neve ☃"),
+         kBom + "[Database]\nNome Archivio=Citt\xC3\xA0\n",
+         {QStringLiteral("Sottotitolo Archivio=Sottoÿþtitolo €").toUtf8(),
+          QStringLiteral("Campo 01=Neve ☃").toUtf8(), QStringLiteral("Campo 20=À¯").toUtf8()}},
+    };
+    for (const auto& c : cases) {
+        folder.write("Archivio.ini", file);
+        ApplyTitle01(c.title);
+        EXPECT_TRUE(dialogs.shown.empty()) << c.title.toStdString();
+        const QByteArray stored = folder.read("Archivio.ini");
+        EXPECT_TRUE(stored.startsWith(c.start)) << stored.toStdString();
+        for (const QByteArray& line : c.lines)
+            EXPECT_TRUE(stored.contains("\n" + line + "\n")) << line.toStdString();
+    }
 }
 
 TEST_F(SettingsFaults, ATenMegabyteFileIsReadWholeAndKeptByteForByte) {

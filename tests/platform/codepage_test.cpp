@@ -71,3 +71,21 @@ TEST(CodePage, CharactersOutsideBecomeOneQuestionMarkEach) {
     for (const auto& c : cases)
         EXPECT_EQ(ToCodePage(c.in), c.out) << c.in.toStdString();
 }
+
+TEST(CodePage, SeparateAccentsLandOnTheirLettersFirst) {
+    const auto mark = [](char16_t c) { return QString(QChar(c)); };
+    struct Case {
+        QString in;
+        QByteArray out;
+    } cases[] = {
+        {"Citta" + mark(0x300), "Citt\xE0"},
+        {"perche" + mark(0x301) + " E" + mark(0x300), "perch\xE9 \xC8"},
+        {"n" + mark(0x303) + "u" + mark(0x308), "\xF1\xFC"},
+        // Composed, but not in the code page: one character, so one "?".
+        {"a" + mark(0x328), "?"},
+        // A mark with nothing to join stays a character the code page lacks.
+        {mark(0x300) + "a", "?a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToCodePage(c.in), c.out) << c.in.toStdString();
+}

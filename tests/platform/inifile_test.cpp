@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "tests/support/pipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,8 +117,8 @@ TEST_F(IniFileTest, EncodingIsKeptWithItsMark) {
     }
 }
 
-TEST_F(IniFileTest, InvalidUtf8BecomesReplacementCharacters) {
-    Put("[S]\nk=a\xC3(b\xFF\n");
+TEST_F(IniFileTest, InvalidUtf8AfterAUtf8MarkBecomesReplacementCharacters) {
+    Put(kBom8 + "[S]\nk=a\xC3(b\xFF\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "k", ""), QStringLiteral("a\uFFFD(b\uFFFD"));
     ini.UpdateFile();
@@ -240,4 +241,72 @@ TEST_F(IniFileTest, ADiskThatFillsUpMidWriteLeavesTheOldFileByteForByte) {
     EXPECT_TRUE(raised);
     EXPECT_EQ(Bytes(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Archivio.ini"});
+}
+
+TEST_F(IniFileTest, AWrittenValueIsAlwaysOneLine) {
+    const struct {
+        QString value, stored;
+    } cases[] = {
+        {"Riga uno\nRiga due", "Riga uno Riga due"},
+        {"Riga uno\r\n[Nome Campi]\r\nCampo 01=Intruso", "Riga uno [Nome Campi] Campo 01=Intruso"},
+        {"fine\r", "fine "},
+        {QStringLiteral("a\u2028b\u2029c\u0085d\ve\ff"), "a b c d e f"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        {
+            TIniFile ini(path);
+            ini.WriteString("Database", "Nome Archivio", c.value);
+            ini.WriteString("Database", "Sottotitolo Archivio", "Sotto");
+            ini.UpdateFile();
+        }
+        EXPECT_EQ(Bytes(), kBom8 + "[Database]\nNome Archivio=" + c.stored.toUtf8() +
+                               "\nSottotitolo Archivio=Sotto\n\n")
+            << c.value.toStdString();
+        EXPECT_EQ(TIniFile(path).ReadString("Nome Campi", "Campo 01", ""), "")
+            << c.value.toStdString();
+    }
+}
+
+TEST_F(IniFileTest, AFileWithoutMarkThatIsNoUtf8IsReadAndWrittenInTheCodePage) {
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString value;        // of S / k
+        QString written;      // written to S / w, then the file rewritten
+        QByteArray rewritten; // the file afterwards
+    } cases[] = {
+        {"an accent of the code page", "[S]\nk=Citt\xE0\n", QStringLiteral("Città"),
+         QStringLiteral("perché"), "[S]\nk=Citt\xE0\nw=perch\xE9\n\n"},
+        {"a decomposed accent is composed into its byte", "[S]\r\nk=\x80 5\r\n",
+         QStringLiteral("€ 5"), QStringLiteral("pi") + QChar(0x75) + QChar(0x300),
+         "[S]\nk=\x80 5\nw=pi\xF9\n\n"},
+        {"a character the code page lacks makes it UTF-8", "[S]\nk=Citt\xE0\n",
+         QStringLiteral("Città"), QStringLiteral("☃"),
+         kBom8 + QStringLiteral("[S]\nk=Città\nw=☃\n\n").toUtf8()},
+        {"valid UTF-8 without a mark reads as UTF-8", "[S]\nk=Citt\xC3\xA0\n",
+         QStringLiteral("Città"), QStringLiteral("è"),
+         kBom8 + QStringLiteral("[S]\nk=Città\nw=è\n\n").toUtf8()},
+    };
+    for (const auto& c : cases) {
+        Put(c.file);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("S", "k", ""), c.value) << c.name;
+        ini.WriteString("S", "w", c.written);
+        ini.UpdateFile();
+        EXPECT_EQ(Bytes(), c.rewritten) << c.name;
+    }
+}
+
+TEST_F(IniFileTest, APipeInPlaceOfTheFileIsRefusedAtOnce) {
+    qvtest::PipeInPlace pipe(path);
+    ASSERT_TRUE(pipe.Made());
+    try {
+        TIniFile ini(path);
+        FAIL() << "no error";
+    } catch (const SettingsError& e) {
+        EXPECT_EQ(e.message(), "Cannot open file \"" + path + "\". Not a regular file");
+    }
+    EXPECT_FALSE(pipe.Waited());
+    EXPECT_TRUE(pipe.StillAPipe());
 }
