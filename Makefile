@@ -1,5 +1,7 @@
 # Quorvane
-#   make run     installs what is missing, builds, lays out the program folder and starts it
+#   make run     installs what is missing, builds, lays out the program folder with CMake's
+#                install step and starts the program there; the folder is ~/Quorvane, or
+#                another one with PROGRAM_DIR=/path
 #   make test    installs what is missing, checks the formatting, builds and runs every test:
 #                the unit and window tests, the same tests under AddressSanitizer and UBSan, the
 #                fuzz targets, the end-to-end run and a short run of the benchmarks
@@ -8,7 +10,9 @@
 #                screenshots land in $(BUILD)/e2e-artifacts
 #   make bench   builds the benchmarks and runs them on an archive of BENCH_N records in /tmp
 #   make format  formats every tracked C++ file; make format-check only checks
+#   make clean   removes the build folders, nothing else: never the program folder
 BUILD ?= build
+PROGRAM_DIR ?= $(HOME)/Quorvane
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 BENCH_N ?= 100000
@@ -36,8 +40,16 @@ build: setup
 	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program folder used to be $(BUILD)/Quorvane: an archive still there is pointed out, and
+# a clean leaves it alone.
+OLD_FILES = $(wildcard $(foreach b,$(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-bench,\
+  $(addprefix $(b)/Quorvane/,Database.pro Archivio.ini Logo.bmp Database.xls)))
+
 run: build
-	cd $(BUILD)/Quorvane && ./Quorvane
+	sh scripts/layout.sh $(BUILD) "$(PROGRAM_DIR)"
+	@[ -z "$(OLD_FILES)" ] || echo "Note: $(OLD_FILES) belong to an archive kept in the build \
+	folder by an earlier version; move them to $(PROGRAM_DIR) to go on with it."
+	cd "$(PROGRAM_DIR)" && ./Quorvane
 
 unit: build
 	cd $(BUILD) && $(CTEST)
@@ -56,6 +68,7 @@ fuzz: setup
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	sh scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# The end-to-end run lays the program out in a temporary folder of its own.
 e2e: build
 	python3 tests/e2e/run_e2e.py $(BUILD)
 
@@ -81,4 +94,6 @@ bench-smoke: bench-build
 	$(BUILD)-bench/bin/quorvane_bench --records 500 --runs 1
 
 clean:
+	@[ -z "$(OLD_FILES)" ] || { echo "Not cleaning: $(OLD_FILES) belong to an archive kept in \
+	the build folder by an earlier version; move them to $(PROGRAM_DIR) first." >&2; exit 1; }
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-bench
