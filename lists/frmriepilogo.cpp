@@ -7,7 +7,7 @@
 #include "platform/dates.h"
 #include "platform/gui/dialogs.h"
 #include "platform/text.h"
-#include "reports/listreport.h"
+#include "reports/listprint.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 

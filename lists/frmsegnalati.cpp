@@ -3,7 +3,7 @@
 #include "archive/frmdatabase.h"
 #include "lists/recordfilter.h"
 #include "platform/gui/application.h"
-#include "reports/listreport.h"
+#include "reports/listprint.h"
 
 TfrmSegnalati* frmSegnalati = nullptr;
 

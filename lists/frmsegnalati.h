@@ -1,5 +1,5 @@
 #pragma once
-#include "lists/frmlistpanel.h"
+#include "lists/listpanel.h"
 #include "platform/gui/form.h"
 #include "ui_frmsegnalati.h"
 

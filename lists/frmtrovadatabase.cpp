@@ -7,7 +7,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/numbered.h"
 #include "platform/text.h"
-#include "reports/listreport.h"
+#include "reports/listprint.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

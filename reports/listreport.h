@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace qv {
 
 // Distance from one list line to the next on paper, in report units (3.39 mm).
@@ -19,14 +17,3 @@ TReport LoadListReport();
 void FillListReport(TReport& report, const QString& title, const QStringList& lines);
 
 } // namespace qv
-
-// Prints a list: the print dialog first, nothing printed when it is cancelled. Shows
-// nothing of its own. Inline so that it is built with the windows that print, next to the
-// print back end.
-#include "platform/gui/reportoutput.h"
-
-inline void PrintList(QWidget* owner, const QString& title, const QStringList& lines) {
-    qv::TReport report = qv::LoadListReport();
-    qv::FillListReport(report, title, lines);
-    qv::PrintReport(report, owner);
-}

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end run of the real program in a real X server.
 
-Starts Xvfb and openbox on a free display, copies the built program and its password
-store into a fresh temporary program folder, and drives it with xdotool as a new user
+Starts Xvfb and openbox on a free display, lays the built program out in a fresh temporary
+program folder (scripts/layout.sh, as make run does), and drives it with xdotool as a new user
 would: log in, name the archive and three fields, enter two records (one flagged, both
 dated from the date picker), search, list the flagged record, export, quit. Then it checks
 the files the program wrote. Every step leaves a screenshot in the artifacts folder.
@@ -479,13 +479,14 @@ class Run:
     # -- steps -------------------------------------------------------------------------
 
     def prepare(self):
-        program = os.path.join(self.build, "Quorvane")
-        for name in ("Quorvane", "unins000.dll"):
-            if not os.path.isfile(os.path.join(program, name)):
-                raise StepFailed("%s missing in %s: build first" % (name, program))
+        # A fresh program folder, laid out as make run lays out the person's own.
         self.folder = tempfile.mkdtemp(prefix="quorvane-e2e-")
-        for name in ("Quorvane", "unins000.dll"):
-            shutil.copy2(os.path.join(program, name), self.folder)
+        layout = subprocess.run(["sh", os.path.join(ROOT, "scripts", "layout.sh"), self.build,
+                                 self.folder], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                text=True)
+        if layout.returncode != 0:
+            raise StepFailed("the program folder could not be laid out (build first?):\n"
+                             + layout.stdout)
         self.s.start_x()
         self.s.start_wm()
         print("e2e: display %s, program folder %s" % (self.s.display, self.folder), flush=True)

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/gui/reportoutput.h"
+#include "reports/listprint.h"
 #include "reports/listreport.h"
 #include "tests/support/seamfakes.h"
 

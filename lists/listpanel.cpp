@@ -1,4 +1,4 @@
-#include "lists/frmlistpanel.h"
+#include "lists/listpanel.h"
 
 #include "lists/findnext.h"
 #include "lists/linesort.h"
