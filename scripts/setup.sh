@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building and testing Quorvane needs on Debian, when it is missing.
 set -e
-PKGS="cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+PKGS="cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
       libgtest-dev libgmock-dev fonts-liberation2 fonts-dejavu-core
       qt6-qpa-plugins clang libclang-rt-14-dev clang-format poppler-utils
       xvfb xauth openbox xdotool x11-utils imagemagick python3"
