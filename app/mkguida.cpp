@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -26,7 +27,6 @@ struct Block {
     QColor colour;
     qreal pitch = 1.0;    // from line to line, in line heights
     qreal spaceAfter = 0; // device pixels
-    bool newPage = false; // starts on a page of its own
     bool keepWithNext = false;
 };
 
@@ -59,7 +59,7 @@ Block MakeBlock(const QString& text, const QFont& font, Qt::Alignment align, qre
     return b;
 }
 
-// Each topic on pages of its own: its title, then its paragraphs.
+// Each topic in turn: its title, then its paragraphs.
 std::vector<Block> Blocks(qreal width, QPaintDevice* device) {
     const qreal pt = device->logicalDpiY() / 72.0;
     std::vector<Block> blocks;
@@ -68,7 +68,6 @@ std::vector<Block> Blocks(qreal width, QPaintDevice* device) {
                                   Qt::AlignLeft, width, device);
         heading.colour = QColor(0xDC, 0x14, 0x3C);
         heading.spaceAfter = 14 * pt;
-        heading.newPage = true;
         heading.keepWithNext = true;
         blocks.push_back(std::move(heading));
         for (const QString& p : topic.paragraphs) {
@@ -84,8 +83,9 @@ std::vector<Block> Blocks(qreal width, QPaintDevice* device) {
 }
 
 // Places every line on a page of `height` device pixels. A line goes on the current page
-// when all of it fits above the foot, else it opens the next page; a heading moves on with
-// the next block's first line when they do not both fit.
+// when all of it fits above the foot, else it opens the next page. A paragraph that breaks
+// leaves at least two lines on each side when it has them, and a heading moves on with the
+// first two lines of the paragraph under it when they do not all fit.
 std::vector<Placed> Paginate(const std::vector<Block>& blocks, qreal height) {
     std::vector<Placed> placed;
     int page = 0;
@@ -97,28 +97,40 @@ std::vector<Placed> Paginate(const std::vector<Block>& blocks, qreal height) {
         y = 0;
         empty = true;
     };
+    const auto advance = [](const Block& block, int line) {
+        return block.text->lineAt(line).height() * block.pitch;
+    };
     for (size_t b = 0; b < blocks.size(); ++b) {
         const Block& block = blocks[b];
         const int lines = block.text->lineCount();
-        if (block.newPage)
-            nextPage();
         if (block.keepWithNext && b + 1 < blocks.size() && !empty) {
-            qreal needed = 0;
+            qreal needed = block.spaceAfter;
             for (int i = 0; i < lines; ++i)
-                needed += block.text->lineAt(i).height() * block.pitch;
-            needed += block.spaceAfter;
-            if (blocks[b + 1].text->lineCount() > 0)
-                needed += blocks[b + 1].text->lineAt(0).height();
+                needed += advance(block, i);
+            const Block& next = blocks[b + 1];
+            for (int i = 0; i < std::min(2, next.text->lineCount()); ++i)
+                needed += advance(next, i);
             if (y + needed > height)
                 nextPage();
         }
         for (int i = 0; i < lines; ++i) {
-            const qreal lineHeight = block.text->lineAt(i).height();
-            if (!empty && y + lineHeight > height)
+            if (!empty && y + block.text->lineAt(i).height() > height) {
+                // One line alone at the foot (i == 1) or at the head of the next page
+                // (i == lines - 1) takes a neighbour with it.
+                int back = 0;
+                if (i == 1 && lines > 1)
+                    back = 1;
+                else if (i >= 3 && i == lines - 1)
+                    back = 1;
+                for (; back > 0; --back) {
+                    placed.pop_back();
+                    --i;
+                }
                 nextPage();
+            }
             placed.push_back({&block, i, page, y});
             empty = false;
-            y += lineHeight * block.pitch;
+            y += advance(block, i);
         }
         y += block.spaceAfter;
     }

@@ -47,8 +47,8 @@ protected:
     QString pdf;
 };
 
-// The title page, then every topic from the head of a page: its title and its paragraphs,
-// each exactly once and in order, nothing left out, repeated or added, and no blank page.
+// The title page, then every topic: its title and its paragraphs, each exactly once and in
+// order, nothing left out, repeated or added, and no blank page.
 TEST_F(Guide, HoldsEveryHelpParagraphOnceInOrder) {
     QStringList expected{QStringLiteral("Quorvane - Guida all'utilizzo")};
     for (const qv::HelpTopic& topic : qv::AllHelpTopics())
@@ -73,15 +73,10 @@ TEST_F(Guide, HoldsEveryHelpParagraphOnceInOrder) {
 
     for (qsizetype i = 0; i < pages.size(); ++i)
         EXPECT_FALSE(Plain(pages[i]).isEmpty()) << "page " << i + 1 << " is blank";
-    // A title opens a page and never closes one.
-    for (const qv::HelpTopic& topic : qv::AllHelpTopics()) {
-        int opening = 0;
-        for (const QString& page : pages) {
+    // A title never closes a page: it moves on with the lines under it.
+    for (const qv::HelpTopic& topic : qv::AllHelpTopics())
+        for (const QString& page : pages)
             EXPECT_FALSE(Plain(page).endsWith(topic.title)) << topic.title.toStdString();
-            opening += Plain(page).startsWith(topic.title) ? 1 : 0;
-        }
-        EXPECT_EQ(opening, 1) << topic.title.toStdString();
-    }
 }
 
 // Nothing is drawn into the 20 mm margins of any page.
