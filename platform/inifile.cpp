@@ -12,6 +12,13 @@ namespace qv {
 
 namespace {
 
+// Whether the bytes decode as UTF-8 (the decoding runs only when its result is taken).
+bool IsUtf8(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    [[maybe_unused]] const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
+
 const char kBomUtf8[] = "\xEF\xBB\xBF";
 const char kBomUtf16LE[] = "\xFF\xFE";
 const char kBomUtf16BE[] = "\xFE\xFF";
@@ -161,11 +168,13 @@ void TIniFile::UpdateFile() {
 
     QByteArray bytes;
     if (m_encoding == Encoding::CodePage) {
-        // Kept in the code page, byte for byte, while every character fits it; a character
-        // it lacks makes the file UTF-8 with its mark, rather than a "?" in place of it.
+        // Kept in the code page, byte for byte, while every character fits it and the bytes
+        // still read as the code page next time (they would read as UTF-8 if they were
+        // valid UTF-8, say once nothing but ASCII is left); otherwise the file becomes UTF-8
+        // with its mark, rather than a "?" or another character in place of one.
         const QString composed = Composed(text);
         bytes = ToCodePage(composed);
-        if (FromCodePage(bytes) != composed)
+        if (FromCodePage(bytes) != composed || IsUtf8(bytes))
             m_encoding = Encoding::Utf8;
     }
     switch (m_encoding) {

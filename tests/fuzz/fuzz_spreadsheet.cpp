@@ -1,6 +1,6 @@
 // Any cell texts through the spreadsheet writer: the file stays one line, no "<" or "&" of
 // a cell reaches it raw, and decoding each cell back from Windows-1252 and its character
-// references gives exactly the cell's trimmed text.
+// references gives exactly the cell's trimmed text, its accents composed.
 //
 // Input: the first byte picks the number of rows (0 to 3); then, cell after cell, 0xFE ends
 // the current cell, 0xFF followed by two bytes gives one UTF-16 unit (surrogates included),
@@ -57,10 +57,10 @@ QString Unescape(const QByteArray& bytes, bool* ok) {
     return out;
 }
 
-// The text a cell stands for: trimmed, and half a surrogate pair, which names no character,
-// as "?".
+// The text a cell stands for: composed, as accents typed as separate marks are stored,
+// trimmed, and half a surrogate pair, which names no character, as "?".
 QString Expected(const QString& cell) {
-    QString t = qv::Trim(cell);
+    QString t = qv::Trim(qv::Composed(cell));
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
             ++i;
