@@ -6,8 +6,6 @@
 #include "platform/inifile.h"
 #include "platform/text.h"
 
-#include <QKeyEvent>
-
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
 namespace {
@@ -30,10 +28,14 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetFixedFrame(width(), height(), Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci});
-    for (QLineEdit* box : {ui.txtPasswordOld, ui.txtPasswordNew, ui.txtConferma}) {
-        Watch(box);
+    SetFocusFrame(ui.txtPasswordOld, ui.effPasswordOld);
+    SetFocusFrame(ui.txtPasswordNew, ui.effPasswordNew);
+    SetFocusFrame(ui.txtConferma, ui.effConferma);
+    // Return only moves on, old -> new -> confirmation -> old; it never submits.
+    SetReturnOrder({ui.txtPasswordOld, ui.txtPasswordNew, ui.txtConferma}, ReturnEnd::WrapsRound,
+                   ReturnKey::ToBox);
+    for (QLineEdit* box : {ui.txtPasswordOld, ui.txtPasswordNew, ui.txtConferma})
         connect(box, &QLineEdit::textChanged, this, &TfrmCambiaPassword::UpdateOK);
-    }
     connect(ui.cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
 }
@@ -54,42 +56,9 @@ void TfrmCambiaPassword::UpdateOK() {
                          !qv::Trim(ui.txtConferma->text()).isEmpty());
 }
 
-QFrame* TfrmCambiaPassword::FrameOf(QWidget* control) const {
-    if (control == ui.txtPasswordOld)
-        return ui.effPasswordOld;
-    if (control == ui.txtPasswordNew)
-        return ui.effPasswordNew;
-    if (control == ui.txtConferma)
-        return ui.effConferma;
-    return nullptr;
-}
-
-void TfrmCambiaPassword::Enter(QWidget* control) {
-    if (QFrame* frame = FrameOf(control))
-        frame->show();
-}
-
-void TfrmCambiaPassword::Exit(QWidget* control) {
-    if (QFrame* frame = FrameOf(control))
-        frame->hide();
-}
-
-void TfrmCambiaPassword::KeyUp(QWidget* control, QKeyEvent*) {
-    if (FrameOf(control))
-        UpdateOK();
-}
-
-// Return only moves on, old -> new -> confirmation -> old; it never submits.
-bool TfrmCambiaPassword::KeyDown(QWidget* control, QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-        return false;
-    if (control == ui.txtPasswordOld)
-        ui.txtPasswordNew->setFocus();
-    else if (control == ui.txtPasswordNew)
-        ui.txtConferma->setFocus();
-    else if (control == ui.txtConferma)
-        ui.txtPasswordOld->setFocus();
-    return false;
+// The three boxes are the only controls watched.
+void TfrmCambiaPassword::KeyUp(QWidget*, QKeyEvent*) {
+    UpdateOK();
 }
 
 void TfrmCambiaPassword::cmdOKClick() {

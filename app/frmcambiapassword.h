@@ -16,14 +16,10 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    void Enter(QWidget* control) override;
-    void Exit(QWidget* control) override;
-    bool KeyDown(QWidget* control, QKeyEvent* e) override;
     void KeyUp(QWidget* control, QKeyEvent* e) override;
 
 private:
     void UpdateOK();
-    QFrame* FrameOf(QWidget* control) const;
 };
 
 extern TfrmCambiaPassword* frmCambiaPassword;

@@ -8,15 +8,13 @@
 #include "platform/inifile.h"
 #include "platform/text.h"
 
-#include <QKeyEvent>
-
 TfrmPassword* frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     SetFixedFrame(width(), height(), Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci, ui.btnCambiaPassword});
-    Watch(ui.txtPassword);
+    SetFocusFrame(ui.txtPassword, ui.effPassword);
     connect(ui.txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     connect(ui.cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui.cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
@@ -28,16 +26,6 @@ TfrmPassword::~TfrmPassword() = default;
 
 void TfrmPassword::FormShow() {
     ui.txtPassword->setFocus();
-}
-
-void TfrmPassword::Enter(QWidget* control) {
-    if (control == ui.txtPassword)
-        ui.effPassword->show();
-}
-
-void TfrmPassword::Exit(QWidget* control) {
-    if (control == ui.txtPassword)
-        ui.effPassword->hide();
 }
 
 void TfrmPassword::UpdateOK() {
@@ -54,8 +42,8 @@ void TfrmPassword::KeyUp(QWidget* control, QKeyEvent*) {
 }
 
 bool TfrmPassword::KeyDown(QWidget* control, QKeyEvent* e) {
-    const bool isReturn = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (control == ui.txtPassword && isReturn && !qv::Trim(ui.txtPassword->text()).isEmpty())
+    if (control == ui.txtPassword && qv::IsReturnKey(e) &&
+        !qv::Trim(ui.txtPassword->text()).isEmpty())
         cmdOKClick();
     return false;
 }

@@ -22,8 +22,6 @@ public:
 
 protected:
     void FormShow() override;
-    void Enter(QWidget* control) override;
-    void Exit(QWidget* control) override;
     bool KeyDown(QWidget* control, QKeyEvent* e) override;
     void KeyUp(QWidget* control, QKeyEvent* e) override;
 

@@ -56,26 +56,26 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     FormCreate();
 }
 
+QList<QLineEdit*> TfrmDatabase::Edits() const {
+    QList<QLineEdit*> edits(m_boxes.begin(), m_boxes.end());
+    edits << ui.txtCodice << ui.txtData << ui.txtNote;
+    return edits;
+}
+
 // Each edit's focus frame and where Return takes the focus from it.
 void TfrmDatabase::WatchEdits() {
-    const auto frames = qv::NumberedChildren<QWidget, kFields>(this, QStringLiteral("effCampo"));
-    // The 23 edits in record order, each with its focus frame.
-    std::vector<std::pair<QLineEdit*, QWidget*>> edits;
-    for (int i = 0; i < kFields; ++i)
-        edits.emplace_back(m_boxes[i], frames[i]);
-    edits.insert(
-        edits.end(),
-        {{ui.txtCodice, ui.effCodice}, {ui.txtData, ui.effData}, {ui.txtNote, ui.effNote}});
-    for (const auto& [edit, frame] : edits) {
-        m_frames.insert(edit, frame);
-        Watch(edit);
-    }
+    const auto fieldFrames =
+        qv::NumberedChildren<QWidget, kFields>(this, QStringLiteral("effCampo"));
+    QList<QWidget*> frames(fieldFrames.begin(), fieldFrames.end());
+    frames << ui.effCodice << ui.effData << ui.effNote;
+    const QList<QLineEdit*> edits = Edits();
+    for (qsizetype i = 0; i < edits.size(); ++i)
+        SetFocusFrame(edits[i], frames[i]);
     // Return walks the fields in order, skipping the check box, and the note wraps round to
-    // the first field. The date box has keys of its own.
-    for (size_t i = 0; i + 1 < edits.size(); ++i)
-        if (edits[i].first != ui.txtData)
-            m_returnNext.insert(edits[i].first, edits[i + 1].first);
-    m_returnNext.insert(ui.txtNote, ui.txtCampo01);
+    // the first field. The date box, last before the note, has keys of its own. The key
+    // still reaches the edit.
+    SetReturnOrder({edits.begin(), edits.end() - 1}, ReturnEnd::Stops, ReturnKey::ToBox);
+    SetReturnOrder({ui.txtNote, ui.txtCampo01}, ReturnEnd::Stops, ReturnKey::ToBox);
 }
 
 // The status-strip hints of the buttons, the flag and the date box.
@@ -168,8 +168,8 @@ void TfrmDatabase::FormShow() {
 
 // The new-record state: no question about what the screen held.
 void TfrmDatabase::NewRecord() {
-    for (QWidget* edit : m_frames.keys())
-        static_cast<QLineEdit*>(edit)->clear();
+    for (QLineEdit* edit : Edits())
+        edit->clear();
     ui.chkSegnala->setChecked(false);
     for (QLabel* l : {ui.lblFile01, ui.lblFile02, ui.lblFile03, ui.lblDesc01, ui.lblDesc02,
                       ui.lblDesc03, ui.lblPosizione})
@@ -416,22 +416,5 @@ bool TfrmDatabase::txtDataKeyDown(QKeyEvent* e) {
 }
 
 bool TfrmDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
-    if (control == ui.txtData)
-        return txtDataKeyDown(e);
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (QWidget* next = m_returnNext.value(control))
-            next->setFocus();
-    }
-    // The key itself goes on to the edit.
-    return false;
-}
-
-void TfrmDatabase::Enter(QWidget* control) {
-    if (QWidget* frame = m_frames.value(control))
-        frame->show();
-}
-
-void TfrmDatabase::Exit(QWidget* control) {
-    if (QWidget* frame = m_frames.value(control))
-        frame->hide();
+    return control == ui.txtData && txtDataKeyDown(e);
 }

@@ -4,7 +4,7 @@
 #include "platform/gui/form.h"
 #include "ui_frmdatabase.h"
 
-#include <QHash>
+#include <QList>
 #include <QtGlobal>
 #include <array>
 
@@ -43,13 +43,12 @@ protected:
     void FormCreate();
     void FormShow() override;
     void FormClose() override;
-    // Focus frames of the 23 edits.
-    void Enter(QWidget* control) override;
-    void Exit(QWidget* control) override;
-    // The Return chain, and the date box's own keys.
+    // The date box's own keys.
     bool KeyDown(QWidget* control, QKeyEvent* e) override;
 
 private:
+    // The 23 edits in record order: fields 1 to 20, code, date, note.
+    QList<QLineEdit*> Edits() const;
     void WatchEdits();
     void SetHints();
     void ConnectButtons();
@@ -60,8 +59,6 @@ private:
 
     std::array<QLineEdit*, kFields> m_boxes{};
     std::array<QLabel*, kFields> m_titles{};
-    QHash<QWidget*, QWidget*> m_frames;     // edit -> its focus frame
-    QHash<QWidget*, QWidget*> m_returnNext; // edit -> where Return takes the focus
 };
 
 extern TfrmDatabase* frmDatabase;

@@ -8,8 +8,6 @@
 #include "platform/gui/onelinebox.h"
 #include "platform/text.h"
 
-#include <QKeyEvent>
-
 TfrmImpostaCampi* frmImpostaCampi = nullptr;
 
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
@@ -20,8 +18,10 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
     m_box = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));
     m_title = qv::NumberedChildren<QLabel, kFields>(this, QStringLiteral("titCampo"));
     m_frame = qv::NumberedChildren<QFrame, kFields>(this, QStringLiteral("effCampo"));
-    for (QLineEdit* box : m_box)
-        Watch(box);
+    for (int n = 1; n <= kFields; ++n)
+        SetFocusFrame(Box(n), Frame(n));
+    // Return walks the boxes in a ring, 20 back to 1; it never submits the window.
+    SetReturnOrder({m_box.begin(), m_box.end()}, ReturnEnd::WrapsRound, ReturnKey::Swallowed);
 
     SetHandCursor({ui.btnAnnulla, ui.btnApplica});
     SetHintStrip(ui.panInfo);
@@ -65,25 +65,6 @@ void TfrmImpostaCampi::FormShow() {
 
 void TfrmImpostaCampi::FormClose() {
     frmAvvio->Show();
-}
-
-void TfrmImpostaCampi::Enter(QWidget* control) {
-    if (const int n = FieldOf(control))
-        Frame(n)->show();
-}
-
-void TfrmImpostaCampi::Exit(QWidget* control) {
-    if (const int n = FieldOf(control))
-        Frame(n)->hide();
-}
-
-// Return walks the boxes in a ring, 20 back to 1; it never submits the window.
-bool TfrmImpostaCampi::KeyDown(QWidget* control, QKeyEvent* e) {
-    const int n = FieldOf(control);
-    if (n == 0 || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter))
-        return false;
-    Box(n % kFields + 1)->setFocus();
-    return true;
 }
 
 // The label above a box previews the title as the record editor will show it.

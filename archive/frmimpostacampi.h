@@ -26,10 +26,7 @@ protected:
     void FormCreate();
     void FormShow() override;
     void FormClose() override;
-    // The twenty boxes share one handler each for enter, exit, key down and key up.
-    void Enter(QWidget* control) override;
-    void Exit(QWidget* control) override;
-    bool KeyDown(QWidget* control, QKeyEvent* e) override;
+    // The twenty boxes share one key-up handler.
     void KeyUp(QWidget* control, QKeyEvent* e) override;
 
 private:

@@ -35,11 +35,16 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
     }
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.txtAnno), static_cast<QWidget*>(ui.txtTipologia),
-          static_cast<QWidget*>(ui.txtGiornoInizio), static_cast<QWidget*>(ui.txtMeseInizio),
-          static_cast<QWidget*>(ui.txtGiornoFine), static_cast<QWidget*>(ui.txtMeseFine)})
-        Watch(w);
+    SetFocusFrame(ui.txtAnno, ui.effAnno);
+    SetFocusFrame(ui.txtTipologia, ui.effTipologia);
+    SetFocusFrame(ui.txtGiornoInizio, ui.effGiornoInizio);
+    SetFocusFrame(ui.txtMeseInizio, ui.effMeseInizio);
+    SetFocusFrame(ui.txtGiornoFine, ui.effGiornoFine);
+    SetFocusFrame(ui.txtMeseFine, ui.effMeseFine);
+    // Return leads through the boxes to the button, which it does not press.
+    SetReturnOrder({ui.txtAnno, ui.txtTipologia, ui.txtGiornoInizio, ui.txtMeseInizio,
+                    ui.txtGiornoFine, ui.txtMeseFine, ui.btnVisualizza},
+                   ReturnEnd::Stops, ReturnKey::Swallowed);
     ui.btnVisualizza->installEventFilter(this);
     connect(ui.btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnEsciClick);
     connect(ui.btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
@@ -76,30 +81,7 @@ void TfrmMenuRiepilogo::btnEsciClick() {
     Close();
 }
 
-QWidget* TfrmMenuRiepilogo::FrameOf(QWidget* control) const {
-    if (control == ui.txtAnno)
-        return ui.effAnno;
-    if (control == ui.txtTipologia)
-        return ui.effTipologia;
-    if (control == ui.txtGiornoInizio)
-        return ui.effGiornoInizio;
-    if (control == ui.txtMeseInizio)
-        return ui.effMeseInizio;
-    if (control == ui.txtGiornoFine)
-        return ui.effGiornoFine;
-    if (control == ui.txtMeseFine)
-        return ui.effMeseFine;
-    return nullptr;
-}
-
-void TfrmMenuRiepilogo::Enter(QWidget* control) {
-    if (QWidget* frame = FrameOf(control))
-        frame->show();
-}
-
 void TfrmMenuRiepilogo::Exit(QWidget* control) {
-    if (QWidget* frame = FrameOf(control))
-        frame->hide();
     if (control == ui.txtAnno) {
         MirrorYear();
     } else if (control == ui.txtGiornoInizio || control == ui.txtGiornoFine) {
@@ -121,17 +103,6 @@ void TfrmMenuRiepilogo::MirrorYear() {
 
 bool TfrmMenuRiepilogo::KeyDown(QWidget* control, QKeyEvent* e) {
     const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        QWidget* const chain[] = {ui.txtAnno,       ui.txtTipologia,  ui.txtGiornoInizio,
-                                  ui.txtMeseInizio, ui.txtGiornoFine, ui.txtMeseFine,
-                                  ui.btnVisualizza};
-        for (int i = 0; i + 1 < int(std::size(chain)); ++i)
-            if (chain[i] == control) {
-                chain[i + 1]->setFocus();
-                return true;
-            }
-        return false;
-    }
     // Moving between boxes with Tab is the window's business, not the box's.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;

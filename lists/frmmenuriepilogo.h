@@ -17,7 +17,6 @@ protected:
     void FormCreate();
     void FormShow() override;
     void FormClose() override;
-    void Enter(QWidget* control) override;
     void Exit(QWidget* control) override;
     bool KeyDown(QWidget* control, QKeyEvent* e) override;
     void KeyUp(QWidget* control, QKeyEvent* e) override;
@@ -30,7 +29,6 @@ private:
     // hides the wait text.
     void Refuse(qv::MsgKind kind, const QString& message, QWidget* focus);
     bool Checked();
-    QWidget* FrameOf(QWidget* control) const;
 };
 
 extern TfrmMenuRiepilogo* frmMenuRiepilogo;

@@ -9,7 +9,6 @@
 #include "platform/text.h"
 #include "reports/listprint.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 TfrmTrovaDatabase* frmTrovaDatabase = nullptr;
@@ -36,10 +35,13 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner) {
     SetFixedFrame(width(), height(), Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
     m_filters = qv::NumberedChildren<QLineEdit, kFilters>(this, QStringLiteral("txtCampo"));
-    m_frames = qv::NumberedChildren<QFrame, kFilters>(this, QStringLiteral("effCampo"));
     m_titles = qv::NumberedChildren<QLabel, kFilters>(this, QStringLiteral("titCampo"));
-    for (QLineEdit* box : m_filters)
-        Watch(box);
+    const auto frames = qv::NumberedChildren<QFrame, kFilters>(this, QStringLiteral("effCampo"));
+    for (size_t i = 0; i < m_filters.size(); ++i)
+        SetFocusFrame(m_filters[i], frames[i]);
+    // Return walks the filters round, 10 back to 1; it never starts the search.
+    SetReturnOrder({m_filters.begin(), m_filters.end()}, ReturnEnd::WrapsRound,
+                   ReturnKey::Swallowed);
     Watch(ui.txtTrova);
     ui.btnCerca->installEventFilter(this);
     connect(ui.btnCerca, &QPushButton::clicked, this, &TfrmTrovaDatabase::btnCercaClick);
@@ -72,33 +74,8 @@ void TfrmTrovaDatabase::FormClose() {
     ui.lblAttendere->hide();
 }
 
-int TfrmTrovaDatabase::FilterOf(QWidget* control) const {
-    for (size_t i = 0; i < m_filters.size(); ++i)
-        if (m_filters[i] == control)
-            return static_cast<int>(i);
-    return -1;
-}
-
-void TfrmTrovaDatabase::Enter(QWidget* control) {
-    if (const int i = FilterOf(control); i >= 0)
-        m_frames[static_cast<size_t>(i)]->show();
-}
-
-void TfrmTrovaDatabase::Exit(QWidget* control) {
-    if (const int i = FilterOf(control); i >= 0)
-        m_frames[static_cast<size_t>(i)]->hide();
-}
-
 bool TfrmTrovaDatabase::KeyDown(QWidget* control, QKeyEvent* e) {
-    if (control == ui.txtTrova)
-        return m_panel->txtTrovaKeyDown(e);
-    const int i = FilterOf(control);
-    if (i >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        // Return walks the filters round, 10 back to 1; it never starts the search.
-        m_filters[static_cast<size_t>((i + 1) % kFilters)]->setFocus();
-        return true;
-    }
-    return false;
+    return control == ui.txtTrova && m_panel->txtTrovaKeyDown(e);
 }
 
 bool TfrmTrovaDatabase::eventFilter(QObject* watched, QEvent* e) {

@@ -29,19 +29,15 @@ protected:
     void FormCreate();
     void FormShow() override;
     void FormClose() override;
-    void Enter(QWidget* control) override;
-    void Exit(QWidget* control) override;
     bool KeyDown(QWidget* control, QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void btnCercaMouseDown();
-    int FilterOf(QWidget* control) const;
 
-    // Filters on text fields 1 to 10, their focus frames and titles.
+    // Filters on text fields 1 to 10 and their titles.
     static constexpr int kFilters = qv::SearchFilter::kFields;
     std::array<QLineEdit*, kFilters> m_filters{};
-    std::array<QFrame*, kFilters> m_frames{};
     std::array<QLabel*, kFilters> m_titles{};
     qv::TListPanel* m_panel = nullptr;
 };

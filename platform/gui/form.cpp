@@ -64,6 +64,10 @@ void FormCreateDates() {
     SetDateSettings();
 }
 
+bool IsReturnKey(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
 TForm::TForm(QWidget* owner) : QWidget(owner, owner ? Qt::Dialog : Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -97,6 +101,31 @@ void TForm::SetGradient(const QColor& top, const QColor& bottom) {
 
 void TForm::Watch(QWidget* control) {
     control->installEventFilter(this);
+}
+
+void TForm::SetFocusFrame(QWidget* box, QWidget* frame) {
+    m_focusFrames.insert(box, frame);
+    Watch(box);
+}
+
+void TForm::SetReturnOrder(const QList<QWidget*>& order, ReturnEnd end, ReturnKey key) {
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        m_returnSteps.insert(order[i], {order[i + 1], key});
+        Watch(order[i]);
+    }
+    if (end == ReturnEnd::WrapsRound && order.size() > 1) {
+        m_returnSteps.insert(order.last(), {order.first(), key});
+        Watch(order.last());
+    }
+}
+
+bool TForm::KeyPress(QWidget* control, QKeyEvent* e) {
+    const auto step = m_returnSteps.constFind(control);
+    if (step == m_returnSteps.cend() || !IsReturnKey(e))
+        return KeyDown(control, e);
+    const ReturnStep s = *step;
+    s.next->setFocus();
+    return s.key == ReturnKey::Swallowed;
 }
 
 void TForm::SetHandCursor(std::initializer_list<QWidget*> controls) {
@@ -241,13 +270,17 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
     if (w) {
         switch (e->type()) {
         case QEvent::FocusIn:
+            if (QWidget* frame = m_focusFrames.value(w))
+                frame->show();
             Enter(w);
             break;
         case QEvent::FocusOut:
+            if (QWidget* frame = m_focusFrames.value(w))
+                frame->hide();
             Exit(w);
             break;
         case QEvent::KeyPress:
-            if (KeyDown(w, static_cast<QKeyEvent*>(e)))
+            if (KeyPress(w, static_cast<QKeyEvent*>(e)))
                 return true;
             break;
         case QEvent::KeyRelease:

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 
 class QEventLoop;
@@ -16,6 +17,9 @@ namespace qv {
 
 // Sets the process-wide date settings; what most windows do when created.
 void FormCreateDates();
+
+// Return or Enter, from either part of the keyboard.
+bool IsReturnKey(const QKeyEvent* e);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -41,6 +45,18 @@ protected:
     void SetGradient(const QColor& top, const QColor& bottom);
     // Routes focus and key events of a control to Enter / Exit / KeyDown / KeyUp.
     void Watch(QWidget* control);
+
+    // The yellow frame behind a box shows while the box has the focus (before Enter runs)
+    // and hides when it loses it (before Exit runs). The box is watched.
+    void SetFocusFrame(QWidget* box, QWidget* frame);
+
+    // Return (or Enter) in a control of the order moves the focus on to the next one, before
+    // KeyDown sees the key; from the last it wraps round to the first or leads nowhere. Some
+    // windows leave the key to the box as well, others keep it from it.
+    enum class ReturnEnd { Stops, WrapsRound };
+    enum class ReturnKey { ToBox, Swallowed };
+    void SetReturnOrder(const QList<QWidget*>& order, ReturnEnd end, ReturnKey key);
+
     static void SetHandCursor(std::initializer_list<QWidget*> controls);
 
     // Status-strip hints: the pointer over a control with a hint writes it into the strip;
@@ -88,6 +104,15 @@ private:
     QHash<QWidget*, LinkHandlers> m_links;
     QWidget* m_linkPressed = nullptr;
     bool LinkEvent(QWidget* part, QEvent* e);
+
+    QHash<QWidget*, QWidget*> m_focusFrames; // box -> its frame
+    struct ReturnStep {
+        QWidget* next;
+        ReturnKey key;
+    };
+    QHash<QWidget*, ReturnStep> m_returnSteps; // control -> where Return takes the focus
+    // Returns true when the key is kept from the control.
+    bool KeyPress(QWidget* control, QKeyEvent* e);
 };
 
 // Opens a one-use window: a new instance owned by the caller's window, handed what the
