@@ -5,6 +5,7 @@
 #include "lists/recordline.h"
 #include "platform/errors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/form.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -143,7 +144,7 @@ void TListPanel::btnTrovaClick() {
 }
 
 bool TListPanel::txtTrovaKeyDown(QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+    if (!IsReturnKey(e))
         return false;
     m_trova->setFocus();
     return true;

@@ -25,8 +25,6 @@ public:
     // raised.
     void UpdateFile();
 
-    const QString& FileName() const { return m_path; }
-
 private:
     // CodePage: a file without a byte-order mark that is not UTF-8.
     enum class Encoding { Utf8, Utf16LE, Utf16BE, CodePage };
