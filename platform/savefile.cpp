@@ -49,6 +49,26 @@ bool WriteAll(int fd, const char* data, qint64 size, int& error) {
     return true;
 }
 
+// Appends everything from the file's start to its end; false, with the error, when a read
+// fails.
+bool ReadAll(int fd, QByteArray& bytes, qint64 sizeHint, int& error) {
+    bytes.reserve(static_cast<qsizetype>(sizeHint));
+    char chunk[1 << 16];
+    for (qint64 at = 0;;) {
+        const ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        bytes.append(chunk, n);
+        at += n;
+    }
+}
+
 // The file a path stands for: a symlink's final target, also when that does not exist yet.
 QString Resolved(const QString& path) {
     QFileInfo info(path);
@@ -96,21 +116,11 @@ ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& rea
         reason = S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFile(st, Use::Read);
         outcome = ReadOutcome::OpenFailed;
     } else {
-        bytes.reserve(static_cast<qsizetype>(st.st_size));
-        char chunk[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n == 0)
-                break;
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                reason = SystemReason(errno);
-                bytes.clear();
-                outcome = ReadOutcome::ReadFailed;
-                break;
-            }
-            bytes.append(chunk, n);
+        int error = 0;
+        if (!ReadAll(fd, bytes, st.st_size, error)) {
+            reason = SystemReason(error);
+            bytes.clear();
+            outcome = ReadOutcome::ReadFailed;
         }
     }
     ::close(fd);
@@ -202,21 +212,10 @@ bool SaveFile::OpenInPlace() {
     }
     ::fcntl(m_fd, F_SETFL, 0); // writes may wait, as on any file
     // Kept to be put back should a write fail half way.
-    m_old.reserve(static_cast<qsizetype>(st.st_size));
-    char chunk[1 << 16];
-    for (qint64 at = 0;;) {
-        const ssize_t n = ::pread(m_fd, chunk, sizeof chunk, at);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int readError = errno;
-            Abandon();
-            return Fail(readError);
-        }
-        m_old.append(chunk, n);
-        at += n;
+    int readError = 0;
+    if (!ReadAll(m_fd, m_old, st.st_size, readError)) {
+        Abandon();
+        return Fail(readError);
     }
     return true;
 }
