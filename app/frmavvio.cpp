@@ -31,7 +31,7 @@ void ShowFitted(QLabel* box, const QPixmap& picture) {
 
 TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#B8CADC")), QColor(QStringLiteral("#FFFFFF")));
     SetHandCursor({ui.cmdImpostazioni, ui.cmdDatabase, ui.cmdClienti, ui.imgInfo, ui.imgGuida,
                    ui.imgCopyright, ui.imgSitoWeb, ui.imgEsci});

@@ -26,7 +26,7 @@ const QString kFailure = QStringLiteral(
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci});
     SetFocusFrame(ui.txtPasswordOld, ui.effPasswordOld);
     SetFocusFrame(ui.txtPasswordNew, ui.effPasswordNew);

@@ -12,7 +12,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     WatchLink({ui.lnkWeb, ui.imgPDF}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                        [this] { lnkWebClick(); }});
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetGradient(QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xD8, 0xEF));
     qv::ShowLinkAtRest(ui.lnkWeb);
     ui.lnkWeb->adjustSize();

@@ -23,7 +23,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
     // The icon is part of the link: both react to the mouse alike.
     WatchLink({ui.lnkWeb, ui.imgEmail}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                          [this] { lnkWebClick(); }});
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
     ui.lnkWeb->setText(QString::fromLatin1(kMail));
     qv::ShowLinkAtRest(ui.lnkWeb);

@@ -12,7 +12,7 @@ TfrmPassword* frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetHandCursor({ui.cmdOK, ui.cmdEsci, ui.btnCambiaPassword});
     SetFocusFrame(ui.txtPassword, ui.effPassword);
     connect(ui.txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);

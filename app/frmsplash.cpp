@@ -10,7 +10,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
     // The icon is part of the link: both react to the mouse alike.
     WatchLink({ui.lnkWeb, ui.imgWeb}, {[this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); },
                                        [this] { lnkWebClick(); }});
-    SetFixedFrame(width(), height(), Placement::Owner);
+    SetFixedFrame(Placement::Owner);
     SetGradient(QColor(QStringLiteral("#FFFFFF")), QColor(0x35, 0x25, 0x25));
     ui.lnkWeb->setText(QString::fromLatin1(kSitoWeb));
     qv::ShowLinkAtRest(ui.lnkWeb);

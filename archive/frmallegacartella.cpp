@@ -12,7 +12,7 @@ TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetGradient(QColor(0xEB, 0xE9, 0xE9), QColor(0xFF, 0xFF, 0xFF));
     m_blocks = {{{ui.txtFile01, ui.txtDesc01, ui.imgCancella01, ui.btnSfoglia01, ui.btnApri01},
                  {ui.txtFile02, ui.txtDesc02, ui.imgCancella02, ui.btnSfoglia02, ui.btnApri02},

@@ -10,7 +10,7 @@ TfrmCalendario* frmCalendario = nullptr;
 
 TfrmCalendario::TfrmCalendario(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetFixedFrame(width(), height(), Placement::Owner);
+    SetFixedFrame(Placement::Owner);
     // Month and day names as the rest of the program speaks.
     ui.calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     SetHandCursor({ui.btnImportaData, ui.btnAnnulla});

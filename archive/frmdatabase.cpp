@@ -46,7 +46,7 @@ void Information(const QString& text, QWidget* parent) {
 
 TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
     m_boxes = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));
     m_titles = qv::NumberedChildren<QLabel, kFields>(this, QStringLiteral("titCampo"));

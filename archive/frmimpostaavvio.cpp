@@ -38,7 +38,7 @@ QString S(const char* text) {
 
 TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
     ui.imgTemp->setPixmap(QPixmap(S(kBuiltInPicture)));

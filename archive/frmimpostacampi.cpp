@@ -12,7 +12,7 @@ TfrmImpostaCampi* frmImpostaCampi = nullptr;
 
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#9DB5CA")), QColor(QStringLiteral("#FFFFFF")));
 
     m_box = qv::NumberedChildren<QLineEdit, kFields>(this, QStringLiteral("txtCampo"));

@@ -11,7 +11,7 @@ TfrmMenuImpostazioni* frmMenuImpostazioni = nullptr;
 
 TfrmMenuImpostazioni::TfrmMenuImpostazioni(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(QStringLiteral("#FFFFFF")));
     SetHandCursor({ui.btnImpostaAvvio, ui.btnImpostaCampi, ui.imgGuida, ui.imgEsci});
     connect(ui.btnImpostaAvvio, &QPushButton::clicked, this,

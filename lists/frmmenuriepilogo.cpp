@@ -23,7 +23,7 @@ const QString kValidDate =
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(Qt::white));
     SetHandCursor({ui.btnEsci, ui.btnVisualizza});
     for (QComboBox* c : {ui.txtGiornoInizio, ui.txtGiornoFine})

@@ -29,7 +29,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner) {
     // No Return handler and no double click here: the panel gets neither.
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Archive, this);
-    SetMaximizedFrame(width(), height());
+    SetMaximizedFrame();
     SetGradient(QColor(QStringLiteral("#B3C2D1")), QColor(Qt::white));
     SetHandCursor({ui.btnTrova, ui.btnStampa, ui.btnEsci, ui.imgGuida});
     connect(ui.btnTrova, &QPushButton::clicked, this, &TfrmRiepilogo::btnTrovaClick);

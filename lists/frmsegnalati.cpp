@@ -24,7 +24,7 @@ TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
     Watch(ui.txtTrova);
     connect(ui.btnChiudi, &QPushButton::clicked, this, &TfrmSegnalati::btnChiudiClick);

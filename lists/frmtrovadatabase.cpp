@@ -32,7 +32,7 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner) {
     ui.setupUi(this);
     m_panel = new qv::TListPanel(ui.lstRecords, ui.txtTrova, ui.btnTrova, Module().lastFindKey,
                                  qv::TListPanel::Order::Sorted, this);
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
     SetGradient(QColor(0, 0, 0), QColor(255, 255, 255));
     m_filters = qv::NumberedChildren<QLineEdit, kFilters>(this, QStringLiteral("txtCampo"));
     m_titles = qv::NumberedChildren<QLabel, kFilters>(this, QStringLiteral("titCampo"));

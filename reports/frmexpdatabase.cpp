@@ -39,7 +39,7 @@ const QString kExportFailed =
 
 TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner), m_grid(new qv::ExportModel(this)) {
     ui.setupUi(this);
-    SetFixedFrame(width(), height(), Placement::Screen);
+    SetFixedFrame(Placement::Screen);
 
     ui.grdRecords->setModel(m_grid);
     for (int c = 0; c < qv::ExportModel::kColumns; ++c)

@@ -10,7 +10,7 @@ TfrmReportScheda::TfrmReportScheda(QWidget* owner, const QString& reportTemplate
     : TForm(owner), repScheda(qv::LoadReport(reportTemplate)) {}
 
 void TfrmReportScheda::SetUp(QPushButton* btnAnnulla, QPushButton* btnStampa) {
-    SetFixedFrame(width(), height(), Placement::Owner); // the size the layout gives
+    SetFixedFrame(Placement::Owner);
     SetGradient(QColor(0x5F, 0x9E, 0xA0), Qt::white);
     SetHandCursor({btnAnnulla, btnStampa});
     connect(btnAnnulla, &QPushButton::clicked, this,

@@ -77,20 +77,22 @@ TForm::~TForm() {
         m_loop->quit();
 }
 
-void TForm::SetFixedFrame(int clientWidth, int clientHeight, Placement placement) {
+void TForm::SetFixedFrame(Placement placement) {
+    const QSize client = size();
     m_fixed = true;
     m_placement = placement;
     setWindowFlags((parentWidget() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(client);
 }
 
-void TForm::SetMaximizedFrame(int clientWidth, int clientHeight) {
+void TForm::SetMaximizedFrame() {
+    const QSize client = size();
     m_maximized = true;
     setWindowFlags((parentWidget() ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    resize(clientWidth, clientHeight);
+    resize(client);
 }
 
 void TForm::SetGradient(const QColor& top, const QColor& bottom) {

@@ -38,10 +38,12 @@ public:
     bool IsModalRunning() const { return m_loop != nullptr; }
 
 protected:
-    // A fixed-size window without title-bar buttons: it closes only through its own buttons.
-    void SetFixedFrame(int clientWidth, int clientHeight, Placement placement);
-    // A window shown maximized with the standard title-bar buttons.
-    void SetMaximizedFrame(int clientWidth, int clientHeight);
+    // A window without title-bar buttons, fixed at the size its layout gives: it closes only
+    // through its own buttons.
+    void SetFixedFrame(Placement placement);
+    // A window shown maximized with the standard title-bar buttons; restored, it has the size
+    // its layout gives.
+    void SetMaximizedFrame();
     void SetGradient(const QColor& top, const QColor& bottom);
     // Routes focus and key events of a control to Enter / Exit / KeyDown / KeyUp.
     void Watch(QWidget* control);
