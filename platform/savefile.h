@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-#include <functional>
+
+#include <memory>
+
+class QFileDevice;
 
 namespace qv {
 
@@ -16,18 +19,18 @@ enum class ReadOutcome { Read, Missing, OpenFailed, ReadFailed };
 // failures give the reason as the system words it.
 ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason);
 
-// Replaces a file whole. The new content is written beside the old file, under a name of the
-// program's own (the file's name followed by kSaveSuffix, so a save interrupted by a crash is
-// replaced by the next one), and renamed over it once every byte of it is on disk: a failure
-// or a crash mid-write leaves the old file as it was.
+// Replaces a file whole, through QSaveFile: the new content goes into a file of its own,
+// unnamed until it is complete and on disk, which then takes the old one's place. A failure or
+// a crash mid-write leaves the old file as it was, and two saves of one file, even from two
+// running copies of the program, never share anything but the file itself. A symlink keeps
+// pointing at its target, which is what gets replaced; a file with other hard links parts from
+// them, whole.
 //
-// A symlink keeps pointing at its target, which is what gets replaced. A file with other hard
-// links, or one in a folder that cannot take a new file, is rewritten in place instead, every
-// write checked; should one fail, the old content is put back.
+// Only where the folder cannot take a new file (no permission, no room for one more file) is
+// an existing file rewritten where it stands, every write checked; should one fail, the old
+// content is put back. A save killed during such a rewrite can leave the file cut.
 class SaveFile : public QIODevice {
 public:
-    static constexpr const char* kSaveSuffix = ".quorvane-tmp";
-
     explicit SaveFile(const QString& path);
     // A save that was not committed leaves the old file as it was.
     ~SaveFile() override;
@@ -48,32 +51,15 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    enum class Mode { Closed, Beside, InPlace };
-
-    bool OpenBeside(bool exists, unsigned mode);
-    bool OpenInPlace();
-    bool Fail(int error);
     bool Fail(const QString& reason);
     void Abandon(); // closes, and puts back what was there before
 
     QString m_path;
-    QString m_target; // the file replaced: m_path, or where its links lead
-    QString m_beside; // the new file, while it is written beside the old one
-    Mode m_mode = Mode::Closed;
-    int m_fd = -1;
-    QByteArray m_old; // in place: the old content, put back if the save fails
-    qint64 m_written = 0;
-    bool m_touched = false; // in place: the old content has been written over
+    std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or in place the file itself
+    QByteArray m_old;                    // in place: the old content, put back on failure
+    bool m_touched = false;              // in place: the old content has been written over
     bool m_failed = false;
     QString m_reason;
 };
-
-// Where a save stands, for tests that play the file system's part at three moments.
-enum class SaveStep { CreateBeside, OpenInPlace, Rename };
-// The hook returns 0 to let the step happen, an errno value to make it fail so, or kSaveCrash
-// at Rename to stop the save there as a killed program would, leaving the disk as it is.
-inline constexpr int kSaveCrash = -1;
-using SaveHook = std::function<int(SaveStep step, const QString& path)>;
-void SetSaveHook(SaveHook hook);
 
 } // namespace qv

@@ -15,8 +15,8 @@
 #include "reports/frmexpdatabase.h"
 #include "tests/support/disklimit.h"
 #include "tests/support/fakes.h"
+#include "tests/support/filesystemfault.h"
 #include "tests/support/messages.h"
-#include "tests/support/savehook.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-// A save killed after it wrote the new file and before it put it in place. What it leaves is
-// the program's own, under one name per file, and goes with the next save of that file; the
-// person's files, whatever their names, stay.
+// A save that fails at its very last step, once the new file is whole on disk, leaves nothing
+// of it beside the file; whatever lies there (the person's files, whatever their names, or a
+// folder where an older version put its temporary) stays, and blocks no save.
 #include "tests/fault/fault_fixture.h"
 
 #include "app/frmcambiapassword.h"
@@ -12,18 +12,22 @@ using namespace qvtest;
 
 namespace {
 
-const QByteArray kBom = "\xEF\xBB\xBF";
-
 class Leftovers : public FaultTest {
 protected:
     void SetUp() override {
         FaultTest::SetUp();
+        // Each file as a save would not write it, so that a save shows.
         folder.write("unins000.dll",
-                     kBom + "[Accesso]\nValore=" +
-                         qv::StoredFormOf(QStringLiteral("ventagliorosso")).toLatin1() + "\n\n");
+                     "[Accesso]\nValore=" +
+                         qv::StoredFormOf(QStringLiteral("ventagliorosso")).toLatin1() + "\n");
+        folder.write("Archivio.ini", "; mio\n[Database]\nNome Archivio=Vecchio\n");
+        folder.write("Database.xls", "ieri");
+        folder.write("Logo.bmp", "vecchio");
         folder.write("Database.pro", QByteArray());
         for (const QString& name : kTheirs)
             folder.write(name, "mio");
+        for (const char* name : {"Archivio.ini", "unins000.dll", "Database.xls", "Logo.bmp"})
+            QDir(folder.path(QString())).mkdir(QLatin1String(name) + ".quorvane-tmp");
     }
 
     // Copies the person made, or names that look like a save's.
@@ -33,7 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(Leftovers, TheNextSaveOfAFileLeavesNothingOfAnInterruptedOne) {
+TEST_F(Leftovers, AFailedSaveLeavesNothingAndWhatLiesBesideStays) {
     const struct {
         const char* file;
         std::function<void()> save;
@@ -75,24 +79,22 @@ TEST_F(Leftovers, TheNextSaveOfAFileLeavesNothingOfAnInterruptedOne) {
         TearDown();
         SetUp();
         const QString file = QString::fromLatin1(c.file);
-        const QString leftover = file + qv::SaveFile::kSaveSuffix;
+        const QStringList before = FilesIn(folder.path(QString()));
+        const QByteArray old = folder.read(file);
         {
-            SaveHookScope crash([&](qv::SaveStep step, const QString& path) {
-                return step == qv::SaveStep::Rename && path.endsWith(file) ? qv::kSaveCrash : 0;
-            });
+            FileSystemFault fail(folder.path(file), Call::Rename, EIO);
             c.save();
+            EXPECT_EQ(fail.Hits(), 1) << c.file;
         }
-        ASSERT_TRUE(folder.exists(leftover)) << c.file;
-        EXPECT_FALSE(folder.read(leftover).isEmpty()) << c.file;
-        TakeMessages();
+        EXPECT_EQ(folder.read(file), old) << c.file;
+        EXPECT_EQ(FilesIn(folder.path(QString())), before) << c.file;
+        EXPECT_FALSE(TakeMessages().empty()) << c.file; // the failure is reported
 
         c.save();
-        EXPECT_FALSE(folder.exists(leftover)) << c.file;
         EXPECT_TRUE(folder.exists(file)) << c.file;
+        EXPECT_NE(folder.read(file), old) << c.file;
+        EXPECT_EQ(FilesIn(folder.path(QString())), before) << c.file;
         for (const QString& name : kTheirs)
             EXPECT_EQ(folder.read(name), "mio") << c.file << " " << name.toStdString();
-        for (const QString& name : FilesIn(folder.path(QString())))
-            EXPECT_FALSE(name.endsWith(QLatin1String(qv::SaveFile::kSaveSuffix)))
-                << c.file << " " << name.toStdString();
     }
 }

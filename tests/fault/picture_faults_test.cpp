@@ -2,6 +2,8 @@
 // that cannot be written is reported, and a picture already stored is never damaged.
 #include "tests/fault/fault_fixture.h"
 
+#include <optional>
+
 #include "archive/frmimpostaavvio.h"
 #include "archive/frmmenuimpostazioni.h"
 
@@ -103,9 +105,9 @@ TEST_F(PictureFaults, ALogoThatCannotBeWrittenIsReportedAndTheStoredOneKeptByteF
     const QByteArray old = Bitmap(40, 20, Qt::red);
     const struct {
         const char* name;
-        bool blank;      // the eraser's blank picture, else the built-in one
-        rlim_t room;     // a full disk: room for the settings file, not for the picture
-        bool noNewFiles; // a folder that takes no new file and a Logo.bmp that takes no write
+        bool blank;   // the eraser's blank picture, else the built-in one
+        rlim_t room;  // a full disk: room for the settings file, not for the picture
+        bool protect; // a write-protected Logo.bmp
         const char* reason;
     } cases[] = {
         {"the built-in picture on a full disk, written as it goes", false, 64 * 1024, false,
@@ -129,12 +131,9 @@ TEST_F(PictureFaults, ALogoThatCannotBeWrittenIsReportedAndTheStoredOneKeptByteF
             DiskLimit full(c.room);
             ASSERT_TRUE(full.Set());
             // The settings file may be written; the picture may not.
-            SaveHookScope hook([&](qv::SaveStep step, const QString& path) {
-                return c.noNewFiles && path.endsWith(QLatin1String("Logo.bmp")) &&
-                               step != qv::SaveStep::Rename
-                           ? EACCES
-                           : 0;
-            });
+            std::optional<WriteProtected> logo;
+            if (c.protect)
+                logo.emplace(folder.path("Logo.bmp"));
             frmImpostaAvvio->ui.btnApplica->click();
         }
         const auto shown = TakeMessages();

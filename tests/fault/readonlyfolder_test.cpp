@@ -1,6 +1,6 @@
 // A program folder that takes no new file, while the files in it can still be written (a
 // read-only folder holding writable files). Tests run as root, whom permissions do not stop,
-// so the save helper is told that no new file can be made there.
+// so the file system is played to refuse every new file there.
 #include "tests/fault/fault_fixture.h"
 
 #include "app/frmcambiapassword.h"
@@ -9,6 +9,7 @@
 #include "archive/frmimpostacampi.h"
 #include "archive/frmmenuimpostazioni.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 using namespace qvtest;
@@ -110,7 +111,7 @@ TEST_F(ReadOnlyFolder, EveryFileThereIsStillSavedInPlace) {
         TearDown();
         SetUp();
         {
-            SaveHookScope hook(NoNewFile());
+            NoNewFile noNewFile(folder.path(QString()));
             c.act();
         }
         EXPECT_TRUE(TakeMessages().empty()) << c.name;
@@ -119,7 +120,10 @@ TEST_F(ReadOnlyFolder, EveryFileThereIsStillSavedInPlace) {
     }
 }
 
-TEST_F(ReadOnlyFolder, LinkedSettingsKeepTheirLinks) {
+// A symlink keeps leading to the file saved. A hard-linked store stays one file with its
+// other name only where it is rewritten in place; elsewhere it is replaced whole, and the
+// other name keeps the old content.
+TEST_F(ReadOnlyFolder, LinkedFilesAreSavedWhole) {
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath("Archivio.ini");
     ASSERT_TRUE(QFile::rename(folder.path("Archivio.ini"), target));
@@ -127,11 +131,11 @@ TEST_F(ReadOnlyFolder, LinkedSettingsKeepTheirLinks) {
     ASSERT_EQ(::link(QFile::encodeName(folder.path("unins000.dll")).constData(),
                      QFile::encodeName(folder.path("Copia.dll")).constData()),
               0);
+    const QByteArray oldStore = folder.read("unins000.dll");
     for (const bool noNewFile : {false, true}) {
-        qv::SaveHook hook;
+        std::optional<NoNewFile> scope;
         if (noNewFile)
-            hook = NoNewFile();
-        SaveHookScope scope(hook);
+            scope.emplace(folder.path(QString()));
         Home();
         EXPECT_TRUE(TakeMessages().empty()) << noNewFile;
         frmAvvio->Hide();
@@ -149,22 +153,29 @@ TEST_F(ReadOnlyFolder, LinkedSettingsKeepTheirLinks) {
         QFile t(target);
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
         EXPECT_EQ(t.readAll(), kBom + "[Database]\nNome Archivio=Biblioteca\n\n") << noNewFile;
-        // The store and its second name are still one file.
+        // The store, and its second name only where it was rewritten in place.
         struct stat a {
         }, b{};
         ASSERT_EQ(::stat(QFile::encodeName(folder.path("unins000.dll")).constData(), &a), 0);
         ASSERT_EQ(::stat(QFile::encodeName(folder.path("Copia.dll")).constData(), &b), 0);
-        EXPECT_EQ(a.st_ino, b.st_ino) << noNewFile;
-        EXPECT_EQ(folder.read("Copia.dll"),
-                  kBom + "[Accesso]\nValore=" +
-                      qv::StoredFormOf(QStringLiteral("nuova")).toLatin1() + "\n\n")
-            << noNewFile;
+        EXPECT_EQ(a.st_ino == b.st_ino, noNewFile) << noNewFile;
+        const QByteArray stored =
+            kBom + "[Accesso]\nValore=" + qv::StoredFormOf(QStringLiteral("nuova")).toLatin1() +
+            "\n\n";
+        EXPECT_EQ(folder.read("unins000.dll"), stored) << noNewFile;
+        EXPECT_EQ(folder.read("Copia.dll"), noNewFile ? stored : oldStore) << noNewFile;
+        if (!noNewFile) { // linked again, for the rewrite in place
+            ASSERT_TRUE(QFile::remove(folder.path("Copia.dll")));
+            ASSERT_EQ(::link(QFile::encodeName(folder.path("unins000.dll")).constData(),
+                             QFile::encodeName(folder.path("Copia.dll")).constData()),
+                      0);
+        }
     }
 }
 
 TEST_F(ReadOnlyFolder, AFileThatIsNotThereCannotBeMadeThereAndSaysSo) {
     QFile::remove(folder.path("Archivio.ini"));
-    SaveHookScope hook(NoNewFile());
+    NoNewFile noNewFile(folder.path(QString()));
     Home();
     const auto shown = TakeMessages();
     ASSERT_EQ(shown.size(), 1u);
