@@ -12,13 +12,6 @@ namespace qv {
 
 namespace {
 
-// Whether the bytes decode as UTF-8 (the decoding runs only when its result is taken).
-bool IsUtf8(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    [[maybe_unused]] const QString text = utf8(bytes);
-    return !utf8.hasError();
-}
-
 const char kBomUtf8[] = "\xEF\xBB\xBF";
 const char kBomUtf16LE[] = "\xFF\xFE";
 const char kBomUtf16BE[] = "\xFE\xFF";
@@ -93,9 +86,9 @@ TIniFile::TIniFile(const QString& path) : m_path(path) {
     QString text = decode(bytes);
     if (!marked && decode.hasError()) {
         // No mark and no UTF-8: written by an older editor in the 8-bit code page, which reads
-        // every byte as the character it was meant to be.
+        // every byte as the character it was meant to be. Like every file without a mark, it
+        // is written back as UTF-8 with its mark: the characters stay, the bytes need not.
         text = FromCodePage(bytes);
-        m_encoding = Encoding::CodePage;
     }
 
     for (const QString& raw : SplitLines(text)) {
@@ -167,19 +160,7 @@ void TIniFile::UpdateFile() {
     }
 
     QByteArray bytes;
-    if (m_encoding == Encoding::CodePage) {
-        // Kept in the code page, byte for byte, while every character fits it and the bytes
-        // still read as the code page next time (they would read as UTF-8 if they were
-        // valid UTF-8, say once nothing but ASCII is left); otherwise the file becomes UTF-8
-        // with its mark, rather than a "?" or another character in place of one.
-        const QString composed = Composed(text);
-        bytes = ToCodePage(composed);
-        if (FromCodePage(bytes) != composed || IsUtf8(bytes))
-            m_encoding = Encoding::Utf8;
-    }
     switch (m_encoding) {
-    case Encoding::CodePage:
-        break;
     case Encoding::Utf8:
         bytes = QByteArray(kBomUtf8) + text.toUtf8();
         break;

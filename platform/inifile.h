@@ -20,14 +20,14 @@ public:
     // A line break in what is written becomes a blank: every entry stays one line.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
-    // Writes the whole file back (what releasing the object does), in the encoding it was
-    // read in. The file is replaced whole; on failure the old file stays and SettingsError is
-    // raised.
+    // Writes the whole file back (what releasing the object does): UTF-16 as it was read, any
+    // other file as UTF-8, each behind its byte-order mark. The file is replaced whole; on failure
+    // the old file stays and SettingsError is raised.
     void UpdateFile();
 
 private:
-    // CodePage: a file without a byte-order mark that is not UTF-8.
-    enum class Encoding { Utf8, Utf16LE, Utf16BE, CodePage };
+    // Utf8 also stands for a file without a byte-order mark, whatever it was read as.
+    enum class Encoding { Utf8, Utf16LE, Utf16BE };
     struct Line {
         QString key;   // empty for a kept line without "="
         QString value; // the whole line for a kept line

@@ -18,10 +18,18 @@ public:
     int Max() const { return m_max; }
 
     State validate(QString& text, int& pos) const override {
-        if (const QString left = OneLine(text.left(pos)), joined = left + OneLine(text.mid(pos));
+        // The box holds the text as it will be stored, composed: an accent typed or pasted as a
+        // separate mark joins its letter here, so the limit counts the one character it is.
+        if (const QString left = Composed(OneLine(text.left(pos))),
+            joined = Composed(left + OneLine(text.mid(pos)));
             joined != text) {
             text = joined;
-            pos = static_cast<int>(left.size());
+            // The cursor stays after what lay before it; a mark just after it may have joined
+            // the letter before it, which then lies before the cursor too.
+            pos = static_cast<int>(std::min(left.size(), joined.size()));
+            if (pos > 0 && pos < joined.size() && joined.at(pos - 1).isHighSurrogate() &&
+                joined.at(pos).isLowSurrogate())
+                ++pos;
         }
         if (m_max <= 0)
             return Acceptable;

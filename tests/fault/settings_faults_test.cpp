@@ -77,7 +77,7 @@ TEST_F(SettingsFaults, BigEndianUtf16IsReadByEveryWindowAndStaysBigEndian) {
     EXPECT_TRUE(back.contains(QStringLiteral("Nome Archivio=Caffè ☃ 𝄞\n")));
 }
 
-TEST_F(SettingsFaults, AFileInTheEightBitCodePageIsReadSoAndKeepsItsBytes) {
+TEST_F(SettingsFaults, AFileInTheEightBitCodePageIsReadSoAndWrittenBackAsUtf8) {
     // No mark, and bytes that are no UTF-8: an older editor's Windows-1252.
     const QByteArray file =
         "[Database]\nNome Archivio=Citt\xE0\nSottotitolo Archivio=Sotto\xFF\xFEtitolo \x80\n\n"
@@ -91,34 +91,26 @@ TEST_F(SettingsFaults, AFileInTheEightBitCodePageIsReadSoAndKeepsItsBytes) {
     EXPECT_EQ(seen.editorTitle20, QStringLiteral("À¯"));
     EXPECT_EQ(seen.searchTitle10, QStringLiteral("Dieci"));
     EXPECT_TRUE(dialogs.shown.empty());
-    // Every reader wrote it back in its own code page, byte for byte.
-    EXPECT_EQ(folder.read("Archivio.ini"), file);
+    // The first reader wrote it back as every file without a mark: UTF-8 behind its mark, the
+    // same characters in other bytes.
+    const QByteArray utf8 =
+        kBom + QStringLiteral("[Database]\nNome Archivio=Città\nSottotitolo Archivio=Sottoÿþtitolo "
+                              "€\n\n[Nome Campi]\nCampo 01=UnoÃ\nCampo 10=Dieci\nCampo 20=À¯\n\n")
+                   .toUtf8();
+    EXPECT_EQ(folder.read("Archivio.ini"), utf8);
+    EXPECT_EQ(ShowReaders().editorTitle01, QStringLiteral("UnoÃ"));
 
-    // A title the code page has goes in as its byte, the decomposed accent composed; one it
-    // lacks turns the file into UTF-8 with its mark, so that nothing becomes "?".
-    const struct {
-        QString title;
-        QByteArray start;        // what the file begins with
-        QList<QByteArray> lines; // lines it holds, in its encoding
-    } cases[] = {
-        {QStringLiteral("Perch") + QChar(0x65) + QChar(0x301),
-         "[Database]\nNome Archivio=Citt\xE0\n",
-         {"Sottotitolo Archivio=Sotto\xFF\xFEtitolo \x80", "Campo 01=Perch\xE9",
-          "Campo 20=\xC0\xAF"}},
-        {QStringLiteral("Neve ☃"),
-         kBom + "[Database]\nNome Archivio=Citt\xC3\xA0\n",
-         {QStringLiteral("Sottotitolo Archivio=Sottoÿþtitolo €").toUtf8(),
-          QStringLiteral("Campo 01=Neve ☃").toUtf8(), QStringLiteral("Campo 20=À¯").toUtf8()}},
-    };
-    for (const auto& c : cases) {
-        folder.write("Archivio.ini", file);
-        ApplyTitle01(c.title);
-        EXPECT_TRUE(dialogs.shown.empty()) << c.title.toStdString();
-        const QByteArray stored = folder.read("Archivio.ini");
-        EXPECT_TRUE(stored.startsWith(c.start)) << stored.toStdString();
-        for (const QByteArray& line : c.lines)
-            EXPECT_TRUE(stored.contains("\n" + line + "\n")) << line.toStdString();
-    }
+    // A title applied to the 8-bit file, its accent typed as a separate mark, goes in composed.
+    folder.write("Archivio.ini", file);
+    ApplyTitle01(QStringLiteral("Perch") + QChar(0x65) + QChar(0x301));
+    EXPECT_TRUE(dialogs.shown.empty());
+    const QByteArray applied = folder.read("Archivio.ini");
+    EXPECT_TRUE(
+        applied.startsWith(kBom + QStringLiteral("[Database]\nNome Archivio=Città\n").toUtf8()))
+        << applied.toStdString();
+    for (const QString& line : {QStringLiteral("Sottotitolo Archivio=Sottoÿþtitolo €"),
+                                QStringLiteral("Campo 01=Perché"), QStringLiteral("Campo 20=À¯")})
+        EXPECT_TRUE(applied.contains("\n" + line.toUtf8() + "\n")) << line.toStdString();
 }
 
 TEST_F(SettingsFaults, ATenMegabyteFileIsReadWholeAndKeptByteForByte) {

@@ -106,6 +106,72 @@ TEST_F(TypedText, BoxLimitsCountCharactersNotUtf16Units) {
     }
 }
 
+TEST_F(TypedText, ALetterWithASeparateAccentCountsAsTheOneCharacterStored) {
+    const QString acute = QString(QChar(0x301));
+    const QString grave = QString(QChar(0x300));
+    const auto a = [](int n) { return QString(n, QLatin1Char('a')); };
+    const auto field1 = [&] { return Editor().txtCampo01; };
+    enum How { Pasted, Typed };
+    const struct {
+        const char* name;
+        std::function<QLineEdit*()> box;
+        QString before; // the box's text, the cursor after `at` characters of it
+        int at;
+        How how; // typed: one key per UTF-16 unit
+        QString input;
+        QString after;
+        int cursor;
+    } cases[] = {
+        {"the accent pasted completes the limit", field1, a(49), 49, Pasted, "e" + acute,
+         a(49) + "é", 50},
+        {"the accent typed after its letter", field1, a(49), 49, Typed, "e" + acute, a(49) + "é",
+         50},
+        {"one character beyond: what came last goes, not the accent", field1, a(49), 49, Pasted,
+         "e" + acute + "x", a(49) + "é", 50},
+        {"pasted inside the text, the cursor after the letter", field1, a(49), 1, Pasted,
+         "e" + acute, "aé" + a(48), 2},
+        {"a mark with no letter of its own still counts", field1, a(49), 49, Pasted, "q" + acute,
+         a(49) + "q", 50},
+        {"the record note", [&] { return Editor().txtNote; }, a(249), 249, Pasted, "e" + acute,
+         a(249) + "é", 250},
+        {"the summary's code",
+         [&] {
+             frmPassword->Hide();
+             frmDatabase->Hide();
+             frmAvvio->Show();
+             frmAvvio->ui.cmdClienti->click();
+             return frmMenuRiepilogo->ui.txtTipologia;
+         },
+         a(29), 29, Typed, "o" + grave, a(29) + "ò", 30},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* box = c.box();
+        box->setText(c.before);
+        box->setCursorPosition(c.at);
+        if (c.how == Pasted) {
+            PasteInto(box, c.input);
+        } else {
+            box->setFocus();
+            for (const QChar unit : c.input)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(unit),
+                                    Qt::NoModifier);
+        }
+        EXPECT_EQ(box->text(), c.after) << c.name;
+        EXPECT_EQ(box->cursorPosition(), c.cursor) << c.name;
+        box->clear();
+    }
+    frmMenuRiepilogo->btnEsciClick();
+
+    // What the box holds is what is stored: the accented letter is the fiftieth character.
+    TypeNewRecord(QString());
+    PasteInto(Editor().txtCampo01, a(49) + "e" + acute);
+    frmDatabase->cmdSalvaClick();
+    ASSERT_EQ(TakeMessages().size(), 1u);
+    qv::ArchiveFile archive;
+    ReadRecord(archive, CountRecords(archive));
+    EXPECT_EQ(archive.Record().TrimmedBytes(qv::TScheda::Campo01), a(49).toLatin1() + "\xE9");
+}
+
 TEST_F(TypedText, FiftyEmojiAreStoredAsFiftyCharacters) {
     TypeNewRecord(QString());
     PasteInto(Editor().txtCampo01, kEmoji.repeated(50));

@@ -1,6 +1,7 @@
-// Any bytes as a settings file: reading never fails, and writing back is stable: what one
-// write-back produced reads and writes back to the very same bytes, so no section, key or
-// value is lost or changed by a rewrite.
+// Any bytes as a settings file: reading never fails, every write-back begins with a
+// byte-order mark (a file read without one, UTF-8 or 8-bit, is written as UTF-8 behind its
+// mark), and writing back is stable: what one write-back produced reads and writes back to the
+// very same bytes, so no section, key or value is lost or changed by a rewrite.
 #include "platform/inifile.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -15,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ini.UpdateFile();
     }
     const QByteArray first = qvfuzz::ReadFile(path);
+    if (!first.startsWith("\xEF\xBB\xBF") && !first.startsWith("\xFF\xFE") &&
+        !first.startsWith("\xFE\xFF"))
+        qvfuzz::Fail("a write-back without a byte-order mark");
     QString value;
     {
         qv::TIniFile ini(path);

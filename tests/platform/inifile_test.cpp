@@ -268,7 +268,7 @@ TEST_F(IniFileTest, AWrittenValueIsAlwaysOneLine) {
     }
 }
 
-TEST_F(IniFileTest, AFileWithoutMarkThatIsNoUtf8IsReadAndWrittenInTheCodePage) {
+TEST_F(IniFileTest, AFileWithoutMarkThatIsNoUtf8IsReadInTheCodePageAndWrittenAsUtf8) {
     const struct {
         const char* name;
         QByteArray file;
@@ -277,27 +277,29 @@ TEST_F(IniFileTest, AFileWithoutMarkThatIsNoUtf8IsReadAndWrittenInTheCodePage) {
         QByteArray rewritten; // the file afterwards
     } cases[] = {
         {"an accent of the code page", "[S]\nk=Citt\xE0\n", QStringLiteral("Città"),
-         QStringLiteral("perché"), "[S]\nk=Citt\xE0\nw=perch\xE9\n\n"},
-        {"a decomposed accent is composed into its byte", "[S]\r\nk=\x80 5\r\n",
-         QStringLiteral("€ 5"), QStringLiteral("pi") + QChar(0x75) + QChar(0x300),
-         "[S]\nk=\x80 5\nw=pi\xF9\n\n"},
-        {"a character the code page lacks makes it UTF-8", "[S]\nk=Citt\xE0\n",
-         QStringLiteral("Città"), QStringLiteral("☃"),
-         kBom8 + QStringLiteral("[S]\nk=Città\nw=☃\n\n").toUtf8()},
-        {"once the 8-bit comment has gone, the file is UTF-8 like any other",
-         "; Citt\xE0\n[S]\nk=v\n", QStringLiteral("v"), QStringLiteral("w"),
-         kBom8 + QByteArray("[S]\nk=v\nw=w\n\n")},
+         QStringLiteral("perché"), kBom8 + QStringLiteral("[S]\nk=Città\nw=perché\n\n").toUtf8()},
+        {"a byte whose character lies outside Latin-1, with CR LF", "[S]\r\nk=\x80 5\r\n",
+         QStringLiteral("€ 5"), QStringLiteral("☃"),
+         kBom8 + QStringLiteral("[S]\nk=€ 5\nw=☃\n\n").toUtf8()},
+        {"an 8-bit comment goes, as every comment does", "; Citt\xE0\n[S]\nk=v\n",
+         QStringLiteral("v"), QStringLiteral("w"), kBom8 + QByteArray("[S]\nk=v\nw=w\n\n")},
         {"valid UTF-8 without a mark reads as UTF-8", "[S]\nk=Citt\xC3\xA0\n",
          QStringLiteral("Città"), QStringLiteral("è"),
          kBom8 + QStringLiteral("[S]\nk=Città\nw=è\n\n").toUtf8()},
     };
     for (const auto& c : cases) {
         Put(c.file);
-        TIniFile ini(path);
-        EXPECT_EQ(ini.ReadString("S", "k", ""), c.value) << c.name;
-        ini.WriteString("S", "w", c.written);
-        ini.UpdateFile();
+        {
+            TIniFile ini(path);
+            EXPECT_EQ(ini.ReadString("S", "k", ""), c.value) << c.name;
+            ini.WriteString("S", "w", c.written);
+            ini.UpdateFile();
+        }
         EXPECT_EQ(Bytes(), c.rewritten) << c.name;
+        // The characters, not the bytes, are what is kept.
+        TIniFile again(path);
+        EXPECT_EQ(again.ReadString("S", "k", ""), c.value) << c.name;
+        EXPECT_EQ(again.ReadString("S", "w", ""), c.written) << c.name;
     }
 }
 
