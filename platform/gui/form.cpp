@@ -243,6 +243,20 @@ void TForm::closeEvent(QCloseEvent* e) {
         m_loop->quit();
 }
 
+void TForm::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Some window managers offer a minimize button all the same. A fixed window has no task
+    // bar entry to come back from, and a modal one would leave its owner blocked behind a
+    // window nobody sees; so it comes straight back where it was.
+    if (m_fixed && e->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    }
+}
+
 void TForm::paintEvent(QPaintEvent* e) {
     if (m_top.isValid()) {
         QPainter p(this);

@@ -39,7 +39,7 @@ public:
 
 protected:
     // A window without title-bar buttons, fixed at the size its layout gives: it closes only
-    // through its own buttons.
+    // through its own buttons, and a minimize it did not offer brings it straight back.
     void SetFixedFrame(Placement placement);
     // A window shown maximized with the standard title-bar buttons; restored, it has the size
     // its layout gives.
@@ -86,6 +86,7 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
