@@ -18,6 +18,7 @@ namespace {
 constexpr qint64 kReadAhead = 128 * 1024;
 
 // Runtime-library style numbers for the failures that have no errno of their own.
+constexpr int kAccessDenied = 5;
 constexpr int kReadBeyondEnd = 100;
 constexpr int kDiskWrite = 101;
 constexpr int kFileNotOpen = 103;
@@ -26,9 +27,15 @@ constexpr int kFileNotOpen = 103;
     throw InOutError(QStringLiteral("I/O error %1: %2").arg(code).arg(what));
 }
 
-[[noreturn]] void FailErrno() {
-    const int e = errno;
+[[noreturn]] void FailErrno(int e = errno) {
     Fail(e, QString::fromLocal8Bit(std::strerror(e)));
+}
+
+[[noreturn]] void FailNotAFile(mode_t mode) {
+    // A folder fails the way opening one for writing does.
+    if (S_ISDIR(mode))
+        FailErrno(EISDIR);
+    Fail(kAccessDenied, QStringLiteral("File access denied (not a regular file)"));
 }
 
 } // namespace
@@ -51,17 +58,24 @@ void RecordFile::Release() noexcept {
 void RecordFile::Open(const QString& path) {
     Release();
     const QByteArray name = QFile::encodeName(path);
+    // A device or a pipe would take the records and keep none of them: it is refused before it
+    // is opened, and once more on the open handle, should one have taken the file's place
+    // since. Non-blocking, so that no device can hold the open up (a regular file ignores it).
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        FailNotAFile(st.st_mode);
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     // If the file appears between the two attempts, opening it is what was wanted; a few
     // rounds only, so a dangling link (missing to open, present to create) cannot loop.
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd;
         do
-            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            fd = ::open(name.constData(), kFlags);
         while (fd < 0 && errno == EINTR);
         if (fd < 0 && errno == ENOENT) {
             // O_EXCL: never truncate a file that someone else just made.
             do
-                fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0666);
             while (fd < 0 && errno == EINTR);
             if (fd < 0 && errno == EEXIST)
                 continue;
@@ -70,7 +84,11 @@ void RecordFile::Open(const QString& path) {
             FailErrno();
         m_fd = fd;
         try {
-            RecordCount();
+            if (::fstat(m_fd, &st) != 0)
+                FailErrno();
+            if (!S_ISREG(st.st_mode))
+                FailNotAFile(st.st_mode);
+            m_size = st.st_size;
         } catch (...) {
             Release();
             throw;

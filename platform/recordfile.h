@@ -19,7 +19,8 @@ public:
 
     // Opens the existing file for reading and writing, or creates it empty (permissions
     // 0666 less the umask) when it does not exist. A file that exists but cannot be opened
-    // so, a folder, or a folder that cannot take the new file raises InOutError and leaves
+    // so, anything but a regular file (a folder, a device, a pipe; a symlink counts as what it
+    // points at), or a folder that cannot take the new file raises InOutError and leaves
     // whatever is on disk as it was. An open handle is closed first.
     void Open(const QString& path);
     void Close();

@@ -1,6 +1,7 @@
 #include "platform/gui/reportoutput.h"
 
 #include "platform/errors.h"
+#include "platform/gui/picturefile.h"
 #include "platform/gui/reportpreview.h"
 
 #include <QFontMetricsF>
@@ -117,7 +118,9 @@ void DrawMemo(QPainter& p, const ReportObject& m, double k) {
 }
 
 void DrawPicture(QPainter& p, const ReportObject& o, double k) {
-    const QImage image(o.picture);
+    // A template's own pictures are resources; any other goes the way of a person's files.
+    const QImage image =
+        o.picture.startsWith(QLatin1Char(':')) ? QImage(o.picture) : LoadPicture(o.picture);
     if (image.isNull() || o.width <= 0 || o.height <= 0)
         return;
     const QRectF box(o.left * k, o.top * k, o.width * k, o.height * k);

@@ -3,6 +3,7 @@
 #include "platform/appfolder.h"
 #include "platform/errors.h"
 #include "tests/support/archivesteps.h"
+#include "tests/support/disklimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,11 +142,11 @@ TEST_F(Archive, ReadOnlyArchiveIsNeverEmptied) {
 }
 
 TEST_F(Archive, FailedWriteIsReported) {
-    if (!QFileInfo::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
     ArchiveFile a;
     Fill(a, "uno", "A", false);
-    EXPECT_THROW(AppendRecord(a, "/dev/full"), InOutError);
+    DiskLimit full(0);
+    ASSERT_TRUE(full.Set());
+    EXPECT_THROW(AppendRecord(a), InOutError);
 }
 
 TEST_F(Archive, OverwriteBeyondTheLastRecordWritesNothing) {

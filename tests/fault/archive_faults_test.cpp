@@ -3,6 +3,11 @@
 #include "tests/fault/fault_fixture.h"
 
 #include "lists/recordline.h"
+#include "tests/support/pipe.h"
+
+#include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace qvtest;
 using qv::TScheda;
@@ -83,6 +88,76 @@ TEST_F(ArchiveFaults, AnArchiveThatIsAFolderLeavesEveryListWindowUsable) {
     EXPECT_TRUE(ArchiveStillBlocked());
 }
 
+// A device or a pipe in place of the archive takes every write and keeps none: it is refused
+// like a folder, and whatever lies there is left as it was.
+TEST_F(ArchiveFaults, ADeviceOrAPipeInPlaceOfTheArchiveIsRefusedLikeAFolder) {
+    const QString path = folder.path("Database.pro");
+    const QByteArray name = QFile::encodeName(path);
+    std::optional<PipeInPlace> pipe;
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a link to /dev/null", [&] { return QFile::link(QStringLiteral("/dev/null"), path); }},
+        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"a device node of its own",
+         [&] { return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        {"a named pipe", [&] { return pipe.emplace(path).Made(); }},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        QFile::remove(path);
+        ASSERT_TRUE(c.make()) << c.name;
+        struct stat before {};
+        ASSERT_EQ(::lstat(name.constData(), &before), 0) << c.name;
+        const QString target = QFileInfo(path).symLinkTarget();
+
+        // Save: the error box, and the new record still on screen for the next Save.
+        TypeNewRecord(QStringLiteral("Nuova"));
+        frmDatabase->cmdSalvaClick();
+        auto shown = TakeMessages();
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].kind, qv::MsgKind::Error) << c.name;
+        EXPECT_EQ(shown[0].text, kAccessFailure) << c.name;
+        EXPECT_EQ(Editor().txtCampo01->text(), QStringLiteral("Nuova")) << c.name;
+        EXPECT_EQ(Editor().lblPosizione->text(), QString()) << c.name;
+
+        // Browsing: the same box.
+        frmDatabase->cmdPrimoClick();
+        shown = TakeMessages();
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].kind, qv::MsgKind::Error) << c.name;
+        EXPECT_EQ(shown[0].text, kAccessFailure) << c.name;
+
+        // The reading windows, as for a folder: the search says so, the others stay empty.
+        Search([&](TfrmTrovaDatabase* w) {
+            w->btnCercaClick();
+            shown = TakeMessages();
+            ASSERT_EQ(shown.size(), 1u) << c.name;
+            EXPECT_EQ(shown[0].kind, qv::MsgKind::Plain) << c.name;
+            EXPECT_EQ(shown[0].text, kAccessFailure) << c.name;
+            EXPECT_TRUE(w->ui.panAvvio->isVisible()) << c.name;
+        });
+        Use<TfrmSegnalati>(
+            [&](TfrmSegnalati* w) { EXPECT_TRUE(Lines(w->ui.lstRecords).isEmpty()) << c.name; });
+        Use<TfrmExpDatabase>(
+            [&](TfrmExpDatabase* w) { EXPECT_EQ(w->Grid()->rowCount(), 10) << c.name; });
+        EXPECT_TRUE(TakeMessages().empty()) << c.name;
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(name.constData(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_rdev, before.st_rdev) << c.name;
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target) << c.name;
+        if (pipe) {
+            EXPECT_FALSE(pipe->Waited()) << c.name;
+            pipe.reset();
+        }
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ArchiveFaults, ALoadFromAListWhoseArchiveHasGoneClosesTheListAndLeavesTheEditor) {
     const QByteArray records = Bytes({Record("Rossi", true), Record("Verdi", true)});
     folder.write("Database.pro", records);
@@ -112,12 +187,13 @@ TEST_F(ArchiveFaults, ALoadFromAListWhoseArchiveHasGoneClosesTheListAndLeavesThe
 }
 
 TEST_F(ArchiveFaults, AFullDiskFailsTheAppendAndTheScreenWaitsForTheNextSave) {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder.path("Database.pro")));
     TypeNewRecord(QStringLiteral("  Nuova  "));
     Editor().txtNote->setFocus();
-    frmDatabase->cmdSalvaClick();
+    {
+        DiskLimit full(0);
+        ASSERT_TRUE(full.Set());
+        frmDatabase->cmdSalvaClick();
+    }
     auto shown = TakeMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, qv::MsgKind::Error);
@@ -125,10 +201,9 @@ TEST_F(ArchiveFaults, AFullDiskFailsTheAppendAndTheScreenWaitsForTheNextSave) {
     EXPECT_EQ(Editor().txtCampo01->text(), QStringLiteral("  Nuova  "));
     EXPECT_EQ(Editor().lblPosizione->text(), QString());
     EXPECT_EQ(frmDatabase->focusWidget(), Editor().txtNote);
-    EXPECT_EQ(QFileInfo(folder.path("Database.pro")).symLinkTarget(), QStringLiteral("/dev/full"));
+    EXPECT_EQ(Archive(), QByteArray());
 
     // The disk has room again: the same screen is appended as the first record.
-    ASSERT_TRUE(QFile::remove(folder.path("Database.pro")));
     frmDatabase->cmdSalvaClick();
     shown = TakeMessages();
     ASSERT_EQ(shown.size(), 1u);

@@ -8,6 +8,7 @@
 #include "archive/frmmenuimpostazioni.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 using namespace qvtest;
@@ -157,6 +158,82 @@ TEST_F(PictureFaults, ALogoThatCannotBeWrittenIsReportedAndTheStoredOneKeptByteF
         EXPECT_EQ(frmAvvio->ui.titNomeArchivio->text(), QStringLiteral("Album")) << c.name;
         EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::red))
             << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The most memory the process has held since the last reset, in bytes; a reset brings the
+// mark down to what it holds now.
+qint64 PeakMemory(bool reset = false) {
+    if (reset) {
+        QFile marks(QStringLiteral("/proc/self/clear_refs"));
+        if (!marks.open(QIODevice::WriteOnly) || marks.write("5") != 1)
+            return -1;
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A Logo.bmp of 2 GiB costs what a small one does: the reader looks at the header and reads
+// no further than the picture it describes, refusing one beyond its allocation limit.
+TEST_F(PictureFaults, AHugeLogoIsLookedAtNotReadWhole) {
+    constexpr qint64 kFileSize = qint64(2) << 30;
+    constexpr qint64 kMostGrowth = 64 << 20;
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(19);
+    for (char& b : noise)
+        b = char(random.bounded(256));
+    const struct {
+        const char* name;
+        QByteArray head; // the file's first bytes; zeros, never written, fill the rest
+        bool picture;    // the red bitmap is shown, else the built-in picture
+    } cases[] = {
+        {"zeros", {}, false},
+        {"random bytes", noise, false},
+        {"a bitmap claiming 60000 by 60000 pixels", BitmapHeader(60000, 60000, 0), false},
+        {"a bitmap claiming a little more than the reader allows", BitmapHeader(6000, 6000, 0),
+         false},
+        {"a small bitmap", Bitmap(40, 20, Qt::red), true},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        {
+            QFile logo(folder.path("Logo.bmp"));
+            ASSERT_TRUE(logo.open(QIODevice::WriteOnly)) << c.name;
+            ASSERT_EQ(logo.write(c.head), c.head.size()) << c.name;
+            ASSERT_TRUE(logo.resize(kFileSize)) << c.name;
+        }
+        const qint64 before = PeakMemory(true);
+        ASSERT_GT(before, 0) << c.name;
+
+        frmPassword->Hide();
+        frmAvvio->Show();
+        OpenSettings();
+        const qint64 grown = PeakMemory() - before;
+
+        EXPECT_LT(grown, kMostGrowth) << c.name;
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        if (c.picture) {
+            EXPECT_EQ(frmImpostaAvvio->Logo().size(), QSize(40, 20)) << c.name;
+            EXPECT_EQ(frmImpostaAvvio->Logo().pixelColor(0, 0), QColor(Qt::red)) << c.name;
+            EXPECT_EQ(StartPicture().pixelColor(StartPicture().rect().center()), QColor(Qt::red))
+                << c.name;
+        } else {
+            EXPECT_EQ(frmImpostaAvvio->Logo(), BuiltIn()) << c.name;
+            EXPECT_EQ(StartPicture(), BuiltIn()) << c.name;
+        }
+        frmImpostaAvvio->ui.btnAnnulla->click();
+        EXPECT_EQ(QFileInfo(folder.path("Logo.bmp")).size(), kFileSize) << c.name;
+        QFile::remove(folder.path("Logo.bmp"));
     }
 }
 

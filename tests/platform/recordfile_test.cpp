@@ -2,6 +2,7 @@
 
 #include "archive/scheda.h"
 #include "platform/errors.h"
+#include "tests/support/disklimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,11 +141,19 @@ TEST_F(RecordFileTest, ReadAheadFollowsSeeksAndWrites) {
 TEST_F(RecordFileTest, OpeningFailuresChangeNothingOnDisk) {
     WriteFile(Path("plain"), "not a folder");
     ASSERT_TRUE(QDir(dir.path()).mkdir("Database.pro"));
+    // Devices and pipes take writes and keep nothing: they are no archive.
+    ASSERT_TRUE(QFile::link("/dev/null", Path("null")));
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
 
     const QString cases[] = {
         Path("missing/Database.pro"), // the folder does not exist
         Path("plain/Database.pro"),   // a file where the folder should be
         Path("Database.pro"),         // the archive is a folder
+        Path("null"),                 // a link to a device
+        Path("zero"),
+        "/dev/zero", // a device itself
+        Path("fifo"),
     };
     for (const QString& path : cases) {
         RecordFile f(R);
@@ -159,6 +168,11 @@ TEST_F(RecordFileTest, OpeningFailuresChangeNothingOnDisk) {
     EXPECT_FALSE(QFileInfo::exists(Path("missing")));
     EXPECT_EQ(ReadFile(Path("plain")), "not a folder");
     EXPECT_TRUE(QFileInfo(Path("Database.pro")).isDir());
+    EXPECT_EQ(QFileInfo(Path("null")).symLinkTarget(), "/dev/null");
+    EXPECT_EQ(QFileInfo(Path("zero")).symLinkTarget(), "/dev/zero");
+    struct stat st {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(Path("fifo")).constData(), &st) == 0 &&
+                S_ISFIFO(st.st_mode));
 }
 
 TEST_F(RecordFileTest, ReadOnlyArchiveIsNotRecreated) {
@@ -190,12 +204,14 @@ TEST_F(RecordFileTest, BusyFileIsNotRecreated) {
 }
 
 TEST_F(RecordFileTest, FailedWriteRaises) {
-    if (!QFileInfo::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
+    const QString path = Path("Database.pro");
+    WriteFile(path, Records(0, 1));
     RecordFile f(R);
-    f.Open("/dev/full");
-    f.Seek(0);
-    EXPECT_THROW(f.Write(Rec(0).constData()), InOutError);
+    f.Open(path);
+    f.Seek(1);
+    qvtest::DiskLimit full(R);
+    ASSERT_TRUE(full.Set());
+    EXPECT_THROW(f.Write(Rec(1).constData()), InOutError);
 }
 
 TEST_F(RecordFileTest, SeekStaysWithinTheRecords) {
