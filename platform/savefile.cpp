@@ -57,6 +57,10 @@ ReadOutcome OpenRegular(const QString& path, int flags, Use use, QFile& file, QS
 
 } // namespace
 
+ReadOutcome OpenRegularFile(const QString& path, QFile& file, QString& reason) {
+    return OpenRegular(path, O_RDONLY, Use::Read, file, reason);
+}
+
 ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason) {
     bytes.clear();
     QFile file;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QFile;
 class QFileDevice;
 
 namespace qv {
@@ -18,6 +19,8 @@ enum class ReadOutcome { Read, Missing, OpenFailed, ReadFailed };
 // cannot be opened, and is refused at once: a pipe would wait for a writer for ever. The
 // failures give the reason as the system words it.
 ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason);
+// Opens it the same way into file, for reading it a piece at a time (Read when it is open).
+ReadOutcome OpenRegularFile(const QString& path, QFile& file, QString& reason);
 
 // Replaces a file whole, through QSaveFile: the new content goes into a file of its own,
 // unnamed until it is complete and on disk, which then takes the old one's place. A failure or

@@ -84,8 +84,8 @@ TEST_F(Minimize, AFixedWindowComesStraightBackAsItWas) {
         {"flagged list", inEditor, [] { frmDatabase->ui.cmdSegnalati->click(); }, nullptr},
         {"export", inEditor, [] { frmDatabase->ui.cmdEsporta->click(); }, nullptr},
         {"attachments", inEditor, [] { frmDatabase->ui.cmdFile->click(); }, nullptr},
-        {"date picker", inEditor,
-         [] { QTest::keyClick(frmDatabase->ui.txtData, Qt::Key_Space); }, nullptr},
+        {"date picker", inEditor, [] { QTest::keyClick(frmDatabase->ui.txtData, Qt::Key_Space); },
+         nullptr},
     };
     for (const Way& way : kWays) {
         for (const Case& c : cases) {
@@ -114,9 +114,9 @@ TEST_F(Minimize, AFixedWindowComesStraightBackAsItWas) {
 // The maximized main windows have their minimize button and keep it working.
 TEST_F(Minimize, AMaximizedMainWindowStaysMinimized) {
     frmPassword->Hide();
-    for (qv::TForm* w : std::initializer_list<qv::TForm*>{
-             frmAvvio, frmDatabase, frmMenuImpostazioni, frmImpostaAvvio, frmImpostaCampi,
-             frmMenuRiepilogo}) {
+    for (qv::TForm* w :
+         std::initializer_list<qv::TForm*>{frmAvvio, frmDatabase, frmMenuImpostazioni,
+                                           frmImpostaAvvio, frmImpostaCampi, frmMenuRiepilogo}) {
         const char* name = w->metaObject()->className();
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint) << name;
         w->Show();
