@@ -1,5 +1,6 @@
 #include "lists/linesort.h"
 
+#include "lists/recordline.h"
 #include "platform/text.h"
 
 #include <QStringView>
@@ -52,18 +53,30 @@ int CompareFolded(QStringView a, QStringView b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// Where SortLines cuts long lines: the columns of a record line (fields 1, 2 and 3, code and
-// date, each with the text before it), then the rest.
-constexpr qsizetype kCuts[] = {0, 25, 52, 79, 106, 124};
-constexpr int kPieces = 5;
+// Where SortLines cuts long lines: after each padded column of a record line (a column
+// goes with the text before it), then the rest.
+constexpr int kPieces = int(kLineColumns.size());
+constexpr auto kCuts = [] {
+    std::array<qsizetype, kPieces + 1> cuts{};
+    for (size_t p = 0; p < kLineColumns.size(); ++p)
+        cuts[p + 1] = LineColumnEnd(p);
+    return cuts;
+}();
+// A piece is hashed in whole eight-byte words, and the pieces are folded four units at a
+// time.
+static_assert([] {
+    for (int p = 0; p < kPieces; ++p)
+        if (kCuts[p + 1] - kCuts[p] < 4)
+            return false;
+    return true;
+}());
+static_assert(kCuts[kPieces] % 4 == 0);
 
 // The distinct values of one piece of the lines, numbered by first appearance: an
 // open-addressing table over the folded texts, which a long list looks up once per line.
 class PieceIds {
 public:
-    explicit PieceIds(qsizetype width) : m_width(static_cast<size_t>(width)), m_slots(256, 0) {
-        Q_ASSERT(width >= 4);
-    }
+    explicit PieceIds(qsizetype width) : m_width(static_cast<size_t>(width)), m_slots(256, 0) {}
 
     quint32 Id(const char16_t* piece) {
         const std::uint64_t hash = Hash(piece);
@@ -141,7 +154,6 @@ struct Item {
 // pieces.
 std::vector<Item> NumberPieces(const QStringList& lines, std::vector<PieceIds>& ids) {
     std::vector<Item> items(static_cast<size_t>(lines.size()));
-    static_assert(kCuts[kPieces] % 4 == 0);
     std::array<char16_t, kCuts[kPieces]> text;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         std::memcpy(text.data(), QStringView(lines.at(i)).utf16(), sizeof text);
