@@ -216,10 +216,35 @@ QStringList SortedByPackedRanks(QStringList& lines, const std::vector<Item>& ite
             key = (key << bits[p]) | items[i].rank[p];
         keyed[i] = {key, items[i].index};
     }
-    // Equal lines keep their order through their index, so a plain sort is stable here.
-    std::sort(keyed.begin(), keyed.end(), [&lines](const Keyed& a, const Keyed& b) {
-        return a.key != b.key ? a.key < b.key : RestLess(lines, a.index, b.index);
-    });
+    // By key, a digit at a time from the lowest: each pass keeps the order of equal digits,
+    // so lines of equal keys stay in the order they came in. Comparing keys instead costs a
+    // mispredicted branch at nearly every step.
+    constexpr int kDigit = 11;
+    const int keyBits = std::accumulate(bits.cbegin(), bits.cend(), 0);
+    std::vector<Keyed> passed(keyed.size());
+    for (int shift = 0; shift < keyBits; shift += kDigit) {
+        std::array<size_t, size_t(1) << kDigit> start{};
+        const auto digit = [shift](const Keyed& k) {
+            return (k.key >> shift) & ((1u << kDigit) - 1);
+        };
+        for (const Keyed& k : keyed)
+            ++start[digit(k)];
+        std::exclusive_scan(start.begin(), start.end(), start.begin(), size_t(0));
+        for (const Keyed& k : keyed)
+            passed[start[digit(k)]++] = k;
+        keyed.swap(passed);
+    }
+    // Lines of one key are equal in all their pieces: the rest of the lines decides.
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const std::uint64_t key = run->key;
+        const auto end =
+            std::find_if(run, keyed.end(), [key](const Keyed& k) { return k.key != key; });
+        if (end - run > 1)
+            std::sort(run, end, [&lines](const Keyed& a, const Keyed& b) {
+                return RestLess(lines, a.index, b.index);
+            });
+        run = end;
+    }
     return Gathered(lines, keyed);
 }
 
