@@ -129,8 +129,13 @@ void SpreadsheetOut::Flush() {
 
 void SpreadsheetOut::MakeRoom(qsizetype bytes) {
     Flush();
-    if (m_size < bytes) {
-        m_size = std::max<qsizetype>(bytes, qsizetype(1) << 16);
+    // Chunks grow with the file up to a megabyte: a small file keeps a small buffer, and a
+    // large one costs the system markedly less, written and then synced, in large pieces.
+    constexpr qsizetype kFirst = qsizetype(1) << 16;
+    constexpr qsizetype kLargest = qsizetype(1) << 20;
+    const qsizetype size = std::max(bytes, m_chunk ? std::min(m_size * 2, kLargest) : kFirst);
+    if (size != m_size) {
+        m_size = size;
         m_chunk = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(m_size));
         m_at = m_chunk.get();
     }
