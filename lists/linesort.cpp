@@ -1,5 +1,6 @@
 #include "lists/linesort.h"
 
+#include "lists/recordline.h"
 #include "platform/text.h"
 
 #include <QStringView>
@@ -52,18 +53,30 @@ int CompareFolded(QStringView a, QStringView b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// Where SortLines cuts long lines: the columns of a record line (fields 1, 2 and 3, code and
-// date, each with the text before it), then the rest.
-constexpr qsizetype kCuts[] = {0, 25, 52, 79, 106, 124};
-constexpr int kPieces = 5;
+// Where SortLines cuts long lines: after each padded column of a record line (a column
+// goes with the text before it), then the rest.
+constexpr int kPieces = int(kLineColumns.size());
+constexpr auto kCuts = [] {
+    std::array<qsizetype, kPieces + 1> cuts{};
+    for (size_t p = 0; p < kLineColumns.size(); ++p)
+        cuts[p + 1] = LineColumnEnd(p);
+    return cuts;
+}();
+// A piece is hashed in whole eight-byte words, and the pieces are folded four units at a
+// time.
+static_assert([] {
+    for (int p = 0; p < kPieces; ++p)
+        if (kCuts[p + 1] - kCuts[p] < 4)
+            return false;
+    return true;
+}());
+static_assert(kCuts[kPieces] % 4 == 0);
 
 // The distinct values of one piece of the lines, numbered by first appearance: an
 // open-addressing table over the folded texts, which a long list looks up once per line.
 class PieceIds {
 public:
-    explicit PieceIds(qsizetype width) : m_width(static_cast<size_t>(width)), m_slots(256, 0) {
-        Q_ASSERT(width >= 4);
-    }
+    explicit PieceIds(qsizetype width) : m_width(static_cast<size_t>(width)), m_slots(256, 0) {}
 
     quint32 Id(const char16_t* piece) {
         const std::uint64_t hash = Hash(piece);
@@ -141,7 +154,6 @@ struct Item {
 // pieces.
 std::vector<Item> NumberPieces(const QStringList& lines, std::vector<PieceIds>& ids) {
     std::vector<Item> items(static_cast<size_t>(lines.size()));
-    static_assert(kCuts[kPieces] % 4 == 0);
     std::array<char16_t, kCuts[kPieces]> text;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         std::memcpy(text.data(), QStringView(lines.at(i)).utf16(), sizeof text);
@@ -204,10 +216,35 @@ QStringList SortedByPackedRanks(QStringList& lines, const std::vector<Item>& ite
             key = (key << bits[p]) | items[i].rank[p];
         keyed[i] = {key, items[i].index};
     }
-    // Equal lines keep their order through their index, so a plain sort is stable here.
-    std::sort(keyed.begin(), keyed.end(), [&lines](const Keyed& a, const Keyed& b) {
-        return a.key != b.key ? a.key < b.key : RestLess(lines, a.index, b.index);
-    });
+    // By key, a digit at a time from the lowest: each pass keeps the order of equal digits,
+    // so lines of equal keys stay in the order they came in. Comparing keys instead costs a
+    // mispredicted branch at nearly every step.
+    constexpr int kDigit = 11;
+    const int keyBits = std::accumulate(bits.cbegin(), bits.cend(), 0);
+    std::vector<Keyed> passed(keyed.size());
+    for (int shift = 0; shift < keyBits; shift += kDigit) {
+        std::array<size_t, size_t(1) << kDigit> start{};
+        const auto digit = [shift](const Keyed& k) {
+            return (k.key >> shift) & ((1u << kDigit) - 1);
+        };
+        for (const Keyed& k : keyed)
+            ++start[digit(k)];
+        std::exclusive_scan(start.begin(), start.end(), start.begin(), size_t(0));
+        for (const Keyed& k : keyed)
+            passed[start[digit(k)]++] = k;
+        keyed.swap(passed);
+    }
+    // Lines of one key are equal in all their pieces: the rest of the lines decides.
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const std::uint64_t key = run->key;
+        const auto end =
+            std::find_if(run, keyed.end(), [key](const Keyed& k) { return k.key != key; });
+        if (end - run > 1)
+            std::sort(run, end, [&lines](const Keyed& a, const Keyed& b) {
+                return RestLess(lines, a.index, b.index);
+            });
+        run = end;
+    }
     return Gathered(lines, keyed);
 }
 

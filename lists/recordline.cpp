@@ -10,40 +10,38 @@ namespace qv {
 
 namespace {
 
-using F = TScheda::FieldId;
-
-// A padded column: the trimmed field cut to width characters or filled with blanks to it.
-// The code page has one byte per character, so the bytes can be counted instead.
-char16_t* PutColumn(char16_t* at, QByteArrayView field, qsizetype width) {
-    const qsizetype n = std::min(field.size(), width);
-    at = DecodeCodePage(field.data(), n, at);
-    return std::fill_n(at, width - n, u' ');
-}
-
-template <size_t N> char16_t* Put(char16_t* at, const char16_t (&text)[N]) {
-    return std::copy_n(text, N - 1, at);
-}
+// The line before the note with every column blank: each line starts as a copy of it, and
+// the fields are then decoded over their columns.
+constexpr auto kFrame = [] {
+    std::array<char16_t, kLineNoteStart> frame{};
+    auto at = frame.begin();
+    for (const LineColumn& c : kLineColumns) {
+        at = std::copy(c.before.begin(), c.before.end(), at);
+        at = std::fill_n(at, c.width, u' ');
+    }
+    std::copy(kLineNoteLabel.begin(), kLineNoteLabel.end(), at);
+    return frame;
+}();
 
 // Builds the line into line, reusing its storage: a whole-archive look-up builds one line
 // per record and keeps none of them. The length is known before the first character, so
 // the line is sized once and filled in place.
 void BuildLine(QString& line, const TScheda& r) {
-    const QByteArrayView note = r.TrimmedBytes(F::Note);
-    const qsizetype length = 132 + note.size();
+    const QByteArrayView note = r.TrimmedBytes(TScheda::Note);
+    const qsizetype length = kLineNoteStart + note.size();
     line.reserve(length); // exactly, for a new line
     line.resize(length);
-    char16_t* at = reinterpret_cast<char16_t*>(line.data());
-    at = PutColumn(at, r.TrimmedBytes(F::Campo01), 25);
-    at = Put(at, u"  ");
-    at = PutColumn(at, r.TrimmedBytes(F::Campo02), 25);
-    at = Put(at, u"  ");
-    at = PutColumn(at, r.TrimmedBytes(F::Campo03), 25);
-    at = Put(at, u"  Cod. ");
-    at = PutColumn(at, r.TrimmedBytes(F::Codice), 20);
-    at = Put(at, u"  Data: ");
-    at = PutColumn(at, r.TrimmedBytes(F::Data), 10);
-    at = Put(at, u"  Note: ");
-    DecodeCodePage(note.data(), note.size(), at);
+    char16_t* const text = reinterpret_cast<char16_t*>(line.data());
+    std::copy(kFrame.begin(), kFrame.end(), text);
+    char16_t* column = text;
+    for (const LineColumn& c : kLineColumns) {
+        column += c.before.size();
+        // The code page has one byte per character, so the bytes can be counted instead.
+        const QByteArrayView field = r.TrimmedBytes(c.field);
+        DecodeCodePage(field.data(), std::min(field.size(), c.width), column);
+        column += c.width;
+    }
+    DecodeCodePage(note.data(), note.size(), text + kLineNoteStart);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "platform/text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -17,16 +20,16 @@ constexpr char16_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-char EncodeChar(char16_t c) {
+} // namespace
+
+int CodePageByte(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+        return c;
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+            return 0x80 + i;
+    return -1;
 }
-
-} // namespace
 
 QByteArray ToCodePage(const QString& text) {
     const QString s = Composed(text);
@@ -37,7 +40,8 @@ QByteArray ToCodePage(const QString& text) {
         // A character beyond the 16-bit range is one character, so one "?", not two.
         if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
             ++i;
-        out.append(c.isSurrogate() ? '?' : EncodeChar(c.unicode()));
+        const int byte = c.isSurrogate() ? -1 : CodePageByte(c.unicode());
+        out.append(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return out;
 }
@@ -52,22 +56,45 @@ constexpr auto kDecode = [] {
     return t;
 }();
 
+// The four low bytes of x, each widened to a UTF-16 unit, as they lie in memory on a
+// little-endian machine.
+std::uint64_t WidenFour(std::uint64_t x) {
+    x &= 0xFFFFFFFFull;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+
 } // namespace
 
 char16_t* DecodeCodePage(const char* data, qsizetype length, char16_t* to) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    // Most stored text is plain ASCII, which widens as it is; the table is for the rest.
-    unsigned char high = 0;
-    for (qsizetype i = 0; i < length; ++i)
-        high |= bytes[i];
-    if (high < 0x80) {
-        for (qsizetype i = 0; i < length; ++i)
-            to[i] = bytes[i];
-    } else {
+    if (length <= 0)
+        return to;
+    if (std::endian::native != std::endian::little || length < 8) {
         for (qsizetype i = 0; i < length; ++i)
             to[i] = kDecode[bytes[i]];
+        return to + length;
     }
-    return to + (length > 0 ? length : 0);
+    // Windows-1252 is Latin-1 but for 0x80-0x9F: eight bytes with none of those (a byte
+    // 100x xxxx) widen as they are, at once. Whole archives are decoded this way.
+    const auto decodeEight = [bytes, to](qsizetype at) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + at, sizeof w);
+        if (w & ~(w << 1) & ~(w << 2) & 0x8080808080808080ull) {
+            for (qsizetype k = at; k < at + 8; ++k)
+                to[k] = kDecode[bytes[k]];
+            return;
+        }
+        const std::uint64_t low = WidenFour(w);
+        const std::uint64_t high = WidenFour(w >> 32);
+        std::memcpy(to + at, &low, sizeof low);
+        std::memcpy(to + at + 4, &high, sizeof high);
+    };
+    for (qsizetype at = 0; at + 8 <= length; at += 8)
+        decodeEight(at);
+    if (length % 8 != 0)
+        decodeEight(length - 8); // the last bytes, overlapping those already decoded
+    return to + length;
 }
 
 void AppendFromCodePage(QString& out, const char* data, qsizetype length) {

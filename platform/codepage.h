@@ -8,6 +8,9 @@ namespace qv {
 // The text is composed first (NFC), so an accent typed as a separate mark lands on its letter;
 // every character Windows-1252 lacks then becomes "?".
 QByteArray ToCodePage(const QString& text);
+// One character's byte, or -1 when the code page lacks it: for writers that say otherwise
+// what a "?" would stand for.
+int CodePageByte(char16_t c);
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, undefined in Windows-1252, map to the
 // control characters of the same code.
 QString FromCodePage(const QByteArray& bytes);

@@ -51,6 +51,12 @@ QByteArrayView ExportRows::Field(qint64 row, int column) const {
     return QByteArrayView(base + begin, r.ends[static_cast<size_t>(column - 1)] - begin);
 }
 
+void ExportRows::AddFileRow(qint64 row, SpreadsheetOut& out) const {
+    const Row& r = m_index[static_cast<size_t>(row)];
+    AppendSpreadsheetRow(out, QByteArrayView(m_blocks[r.block].get() + r.offset, r.ends.back()),
+                         r.ends);
+}
+
 ExportModel::ExportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ExportModel::SetRows(ExportRows rows, int count) {
@@ -58,6 +64,7 @@ void ExportModel::SetRows(ExportRows rows, int count) {
     m_count = std::max(count, 0);
     m_rows = std::move(rows);
     m_typed.clear();
+    m_typedRows.clear();
     endResetModel();
 }
 
@@ -83,6 +90,19 @@ void ExportModel::AddFileCell(int row, int column, SpreadsheetOut& out) const {
         AppendSpreadsheetCell(out, m_rows.Field(row, column));
 }
 
+void ExportModel::AddFileRow(int row, SpreadsheetOut& out) const {
+    // Rows as loaded, cell by cell only where something was typed.
+    if (!m_typedRows.contains(row) && row >= 0 && row < m_rows.Count() && row < m_count) {
+        m_rows.AddFileRow(row, out);
+        return;
+    }
+    for (int c = 1; c < kColumns; ++c) {
+        out.BeginCell();
+        AddFileCell(row, c, out);
+        out.EndCell();
+    }
+}
+
 int ExportModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_count;
 }
@@ -103,6 +123,7 @@ bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     // A cell is one line of the export, whatever was pasted into it.
     m_typed.insert(Key(index.row(), index.column()), OneLine(value.toString()));
+    m_typedRows.insert(index.row());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <array>
 #include <memory>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     qint64 Count() const { return static_cast<qint64>(m_index.size()); }
     // Field column 1 … kSpreadsheetColumns of a row, as stored.
     QByteArrayView Field(qint64 row, int column) const;
+    // Adds the row's fields as the export file holds them, each a cell.
+    void AddFileRow(qint64 row, SpreadsheetOut& out) const;
 
 private:
     static constexpr int kFields = kSpreadsheetColumns;
@@ -60,6 +63,9 @@ public:
     QString Cell(int row, int column) const;
     // Adds the cell's text as the export file holds it (SpreadsheetCell of Cell).
     void AddFileCell(int row, int column, SpreadsheetOut& out) const;
+    // Adds the row's cells of columns 1 … kSpreadsheetColumns as the export file holds them,
+    // each between the tags of a cell.
+    void AddFileRow(int row, SpreadsheetOut& out) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -74,6 +80,7 @@ private:
 
     ExportRows m_rows;              // rows beyond these are empty
     QHash<qint64, QString> m_typed; // what the user typed into cells, by Key
+    QSet<int> m_typedRows;          // the rows that hold any of them
     int m_count = kDesignRows;
 };
 

@@ -103,10 +103,9 @@ void TfrmExpDatabase::cmdEsportaClick() {
         emit ui.grdRecords->itemDelegate()->commitData(editor);
     try {
         const qv::ExportModel* grid = m_grid;
-        qv::WriteSpreadsheet(qv::SpreadsheetPath(), grid->rowCount(),
-                             [grid](int row, int column, qv::SpreadsheetOut& out) {
-                                 grid->AddFileCell(row, column + 1, out);
-                             });
+        qv::WriteSpreadsheet(
+            qv::SpreadsheetPath(), grid->rowCount(),
+            [grid](int row, qv::SpreadsheetOut& out) { grid->AddFileRow(row, out); });
         if (qv::Confirm(kAskOpen, this))
             TMisc::Open(QLatin1Char('"') + qv::SpreadsheetPath() + QLatin1Char('"'));
     } catch (const std::exception&) {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -76,16 +76,15 @@ QString SpreadsheetPath() {
 }
 
 QByteArray SpreadsheetCell(const QString& text) {
-    // Composed first, as the code page will have it: it then gives one byte per character (a
-    // surrogate pair included), so the two texts are walked side by side.
-    const QString trimmed = Trim(Composed(text));
-    const QByteArray encoded = ToCodePage(trimmed);
+    // Composed first, as the code page will have it, then walked once: most cells need no
+    // composing, and every character goes in as its byte or as a reference.
+    const QString composed = Composed(text);
+    const QStringView trimmed = TrimmedView(QStringView(composed));
     QByteArray out;
-    out.reserve(encoded.size());
-    qsizetype j = 0;
-    for (qsizetype i = 0; i < trimmed.size(); ++i, ++j) {
-        const QChar c = trimmed.at(i);
-        switch (c.unicode()) {
+    out.reserve(trimmed.size());
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        switch (c) {
         case '&':
             out += "&amp;";
             continue;
@@ -97,20 +96,21 @@ QByteArray SpreadsheetCell(const QString& text) {
             continue;
         case '\n':
         case '\r':
-            AppendReference(out, c.unicode());
+            AppendReference(out, c);
             continue;
         default:
             break;
         }
-        if (c.isHighSurrogate() && i + 1 < trimmed.size() && trimmed.at(i + 1).isLowSurrogate()) {
-            AppendReference(out, QChar::surrogateToUcs4(c, trimmed.at(i + 1)));
+        if (QChar::isHighSurrogate(c) && i + 1 < trimmed.size() &&
+            trimmed[i + 1].isLowSurrogate()) {
+            AppendReference(out, QChar::surrogateToUcs4(c, trimmed[i + 1].unicode()));
             ++i;
-        } else if (c.isSurrogate()) {
+        } else if (QChar::isSurrogate(c)) {
             out += '?'; // half a pair names no character at all
-        } else if (encoded.at(j) == '?' && c != QLatin1Char('?')) {
-            AppendReference(out, c.unicode());
+        } else if (const int byte = CodePageByte(c); byte >= 0) {
+            out += static_cast<char>(byte);
         } else {
-            out += encoded.at(j);
+            AppendReference(out, c);
         }
     }
     return out;
@@ -129,8 +129,13 @@ void SpreadsheetOut::Flush() {
 
 void SpreadsheetOut::MakeRoom(qsizetype bytes) {
     Flush();
-    if (m_size < bytes) {
-        m_size = std::max<qsizetype>(bytes, qsizetype(1) << 16);
+    // Chunks grow with the file up to a megabyte: a small file keeps a small buffer, and a
+    // large one costs the system markedly less, written and then synced, in large pieces.
+    constexpr qsizetype kFirst = qsizetype(1) << 16;
+    constexpr qsizetype kLargest = qsizetype(1) << 20;
+    const qsizetype size = std::max(bytes, m_chunk ? std::min(m_size * 2, kLargest) : kFirst);
+    if (size != m_size) {
+        m_size = size;
         m_chunk = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(m_size));
         m_at = m_chunk.get();
     }
@@ -139,39 +144,23 @@ void SpreadsheetOut::MakeRoom(qsizetype bytes) {
 
 namespace {
 
-// Whether any of the eight bytes in w is one that needs a reference.
-bool HasMark(std::uint64_t w) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    const auto zeroIn = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-    return (zeroIn(w ^ (kOnes * '&')) | zeroIn(w ^ (kOnes * '<')) | zeroIn(w ^ (kOnes * '>')) |
-            zeroIn(w ^ (kOnes * '\n')) | zeroIn(w ^ (kOnes * '\r'))) != 0;
-}
-
-// Whether the text holds any byte that needs a reference, eight bytes at a time: almost no
-// stored text does, and it then goes into the file in one piece.
-bool HasMark(const char* p, qsizetype n) {
-    std::uint64_t w = 0;
-    if (n <= 0)
-        return false;
-    if (n < 8) {
-        std::memcpy(&w, p, static_cast<size_t>(n)); // the zero bytes added are no mark
-        return HasMark(w);
-    }
-    for (qsizetype i = 0; i + 8 <= n; i += 8) {
-        std::memcpy(&w, p + i, sizeof w);
-        if (HasMark(w))
+// Whether the text holds any byte that needs a reference: almost no stored text does, and
+// it then goes into the file in one piece. One search per byte, each over many bytes at a
+// time.
+bool HasMark(QByteArrayView text) {
+    if (text.isEmpty())
+        return false; // an empty view may have no bytes at all to look at
+    for (const char mark : {'&', '<', '>', '\n', '\r'})
+        if (std::memchr(text.data(), mark, static_cast<size_t>(text.size())))
             return true;
-    }
-    std::memcpy(&w, p + n - 8, sizeof w); // the last bytes, overlapping the last word read
-    return HasMark(w);
+    return false;
 }
 
 } // namespace
 
 void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text) {
     text = TrimmedView(text); // as a text would be trimmed
-    if (!HasMark(text.data(), text.size())) {
+    if (!HasMark(text)) {
         out.Add(text);
         return;
     }
@@ -204,16 +193,39 @@ void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView text) {
     out.Add(text.sliced(run));
 }
 
+void AppendSpreadsheetRow(SpreadsheetOut& out, QByteArrayView rowText,
+                          std::span<const quint16> ends) {
+    const bool marks = HasMark(rowText);
+    qsizetype begin = 0;
+    for (const quint16 end : ends) {
+        QByteArrayView text = rowText.sliced(begin, end - begin);
+        begin = end;
+        out.BeginCell();
+        if (marks) {
+            AppendSpreadsheetCell(out, text);
+        } else {
+            // Texts as the archive keeps them are trimmed already.
+            if (!text.isEmpty() && (uchar(text.front()) <= 0x20 || uchar(text.back()) <= 0x20))
+                text = TrimmedView(text);
+            out.Add(text);
+        }
+        out.EndCell();
+    }
+}
+
 void WriteSpreadsheet(const QString& path, int rows,
                       const std::function<QString(int row, int column)>& cell) {
-    WriteSpreadsheet(path, rows, [&cell](int row, int column, SpreadsheetOut& out) {
-        out.Add(SpreadsheetCell(cell(row, column)));
+    WriteSpreadsheet(path, rows, [&cell](int row, SpreadsheetOut& out) {
+        for (int c = 0; c < kSpreadsheetColumns; ++c) {
+            out.BeginCell();
+            out.Add(SpreadsheetCell(cell(row, c)));
+            out.EndCell();
+        }
     });
 }
 
-void WriteSpreadsheet(
-    const QString& path, int rows,
-    const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell) {
+void WriteSpreadsheet(const QString& path, int rows,
+                      const std::function<void(int row, SpreadsheetOut& out)>& addRow) {
     SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw InOutError(file.Reason());
@@ -234,11 +246,7 @@ void WriteSpreadsheet(
     out.Add("</tr>");
     for (int r = 0; r < rows; ++r) {
         out.Add("<tr>");
-        for (int c = 0; c < kSpreadsheetColumns; ++c) {
-            out.Add("<td style=\"text-align: left;\">");
-            addCell(r, c, out);
-            out.Add("</td>");
-        }
+        addRow(r, out);
         out.Add("</tr>");
     }
     out.Add(kEnd);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace qv {
 
@@ -38,6 +39,9 @@ public:
         std::memcpy(m_at, bytes.data(), static_cast<size_t>(bytes.size()));
         m_at += bytes.size();
     }
+    // What stands before and after the text of each cell of a row.
+    void BeginCell() { Add("<td style=\"text-align: left;\">"); }
+    void EndCell() { Add("</td>"); }
     // Writes what is collected.
     void Flush();
 
@@ -55,6 +59,11 @@ private:
 // archive keeps it: every byte is a character the code page has, so only the marks and
 // the line breaks need a reference.
 void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView codePageText);
+// The cells of a whole row the same way, each between the tags of a cell, for texts kept
+// back to back in rowText: cell c ends at ends[c]. Rows rarely hold anything that needs a
+// reference, so a row is looked at once, instead of cell by cell.
+void AppendSpreadsheetRow(SpreadsheetOut& out, QByteArrayView rowText,
+                          std::span<const quint16> ends);
 
 // Writes the whole file at path: the workbook preamble, the header row and one row per
 // grid row, cell(row, column) giving the text of column 0 … 23. The file is replaced only
@@ -62,9 +71,10 @@ void AppendSpreadsheetCell(SpreadsheetOut& out, QByteArrayView codePageText);
 // Raises InOutError when the file cannot be created or written.
 void WriteSpreadsheet(const QString& path, int rows,
                       const std::function<QString(int row, int column)>& cell);
-// The same, with the caller adding each cell's text as the file holds it (what
-// SpreadsheetCell gives), so a large grid is written without a string per cell.
+// The same, with the caller adding each row's cells as the file holds them (each cell's
+// text as SpreadsheetCell gives it, between BeginCell and EndCell), so a large grid is
+// written without a string per cell.
 void WriteSpreadsheet(const QString& path, int rows,
-                      const std::function<void(int row, int column, SpreadsheetOut& out)>& addCell);
+                      const std::function<void(int row, SpreadsheetOut& out)>& addRow);
 
 } // namespace qv

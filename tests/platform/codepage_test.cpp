@@ -89,3 +89,24 @@ TEST(CodePage, SeparateAccentsLandOnTheirLettersFirst) {
     for (const auto& c : cases)
         EXPECT_EQ(ToCodePage(c.in), c.out) << c.in.toStdString();
 }
+
+// Long texts are decoded several bytes at a time: each byte, at each place of the first
+// words and at the end of texts of every length, among plain or accented letters, decodes as
+// it does alone.
+TEST(CodePage, EveryByteDecodesAloneOrAmongOthers) {
+    for (const char filler : {'x', '\xE8'}) {
+        const QString fill = FromCodePage(&filler, 1);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            for (int at = 0; at < 20; ++at) {
+                QByteArray bytes(21, filler);
+                bytes[at] = byte;
+                QString expected = fill.repeated(21);
+                expected[at] = FromCodePage(&byte, 1).at(0);
+                ASSERT_EQ(FromCodePage(bytes), expected) << "byte " << b << " at " << at;
+                ASSERT_EQ(FromCodePage(bytes.left(at + 1)), expected.left(at + 1))
+                    << "byte " << b << " ending " << at + 1 << " bytes";
+            }
+        }
+    }
+}

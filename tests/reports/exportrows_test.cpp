@@ -149,3 +149,29 @@ TEST(ExportGrid, TheFileHoldsWhatTheCellsHoldTypedOrRead) {
     grid.SetRows(std::move(again), 1);
     EXPECT_EQ(grid.Cell(0, 1), r.Field(F::Campo01));
 }
+
+TEST(ExportGrid, ARowIsWrittenAsItsCellsAre) {
+    const QByteArray cellStart = "<td style=\"text-align: left;\">";
+    TScheda plain, marked, edges;
+    for (F f : kExported) {
+        plain.SetField(f, QStringLiteral("campo %1 più").arg(f));
+        Poke(marked, f, "a");
+        Poke(edges, f, "b");
+    }
+    Poke(marked, F::Campo07, "x<y & z>w");
+    Poke(marked, F::Note, "riga\r\nriga");
+    Poke(edges, F::Campo03, "\r\n bordi \n"); // breaks only where the cell is trimmed
+    ExportRows rows;
+    for (const TScheda* r : {&plain, &marked, &edges, &plain})
+        rows.Append(*r);
+    ExportModel grid;
+    grid.SetRows(std::move(rows), 6); // two rows never read
+    EXPECT_TRUE(grid.setData(grid.index(3, 5), QStringLiteral("a <mano>")));
+
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QByteArray cells;
+        for (int c = 1; c < ExportModel::kColumns; ++c)
+            cells += cellStart + SpreadsheetCell(grid.Cell(row, c)) + "</td>";
+        EXPECT_EQ(Written([&](SpreadsheetOut& out) { grid.AddFileRow(row, out); }), cells) << row;
+    }
+}
