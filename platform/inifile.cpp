@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/regularfile.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
 

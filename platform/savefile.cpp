@@ -1,79 +1,16 @@
 #include "platform/savefile.h"
 
+#include "platform/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
-
-namespace {
-
-QString SystemReason(int error) {
-    return qt_error_string(error);
-}
-
-// Why something that is there is no file to read or to replace; a folder in words the
-// messages have always used.
-enum class Use { Read, Replace };
-QString NotAFile(const struct stat& st, Use use) {
-    if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("Not a regular file");
-    return use == Use::Read ? QStringLiteral("File to open is a directory")
-                            : QStringLiteral("Filename refers to a directory");
-}
-
-// Opens the regular file at path into file (Read); anything else is refused at once. Not
-// blocking, in case a pipe took the file's place since it was looked at.
-ReadOutcome OpenRegular(const QString& path, int flags, Use use, QFile& file, QString& reason) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        reason = NotAFile(st, use);
-        return ReadOutcome::OpenFailed;
-    }
-    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        reason = SystemReason(error);
-        // Also a folder that is a file holds nothing.
-        return error == ENOENT || error == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::OpenFailed;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFile(st, use);
-        ::close(fd);
-        return ReadOutcome::OpenFailed;
-    }
-    ::fcntl(fd, F_SETFL, 0); // reads and writes may wait, as on any file
-    file.open(
-        fd, flags == O_RDONLY ? QIODevice::ReadOnly : QIODevice::ReadWrite | QIODevice::Unbuffered,
-        QFileDevice::AutoCloseHandle);
-    return ReadOutcome::Read;
-}
-
-} // namespace
-
-ReadOutcome OpenRegularFile(const QString& path, QFile& file, QString& reason) {
-    return OpenRegular(path, O_RDONLY, Use::Read, file, reason);
-}
-
-ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason) {
-    bytes.clear();
-    QFile file;
-    if (const ReadOutcome opened = OpenRegular(path, O_RDONLY, Use::Read, file, reason);
-        opened != ReadOutcome::Read)
-        return opened;
-    bytes = file.readAll();
-    if (file.error() == QFileDevice::NoError)
-        return ReadOutcome::Read;
-    reason = file.errorString();
-    bytes.clear();
-    return ReadOutcome::ReadFailed;
-}
 
 SaveFile::SaveFile(const QString& path) : m_path(path) {}
 
@@ -96,12 +33,11 @@ bool SaveFile::open(OpenMode mode) {
     m_reason.clear();
     m_touched = false;
     // QSaveFile would put a file in the place of a pipe or a device; they are refused instead.
-    struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(m_path).constData(), &st) == 0;
-    if (!exists && errno != ENOENT)
-        return Fail(SystemReason(errno));
-    if (exists && !S_ISREG(st.st_mode))
-        return Fail(NotAFile(st, Use::Replace));
+    QString reason;
+    const ReadOutcome found = LookAt(m_path, FileUse::Replace, reason);
+    if (found == ReadOutcome::OpenFailed)
+        return Fail(reason);
+    const bool exists = found == ReadOutcome::Read;
 
     auto atomic = std::make_unique<QSaveFile>(m_path);
     // Unbuffered: every write reaches the file at once and says whether it did.
@@ -112,12 +48,11 @@ bool SaveFile::open(OpenMode mode) {
         // QSaveFile refuses a write-protected file before it makes anything: so would a
         // rewrite. A folder that takes no new file can still have a file rewritten in place.
         if (atomic->error() != QFileDevice::OpenError)
-            return Fail(SystemReason(EACCES));
+            return Fail(qt_error_string(EACCES));
         if (!exists || !(error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT))
-            return Fail(SystemReason(error));
+            return Fail(qt_error_string(error));
         auto file = std::make_unique<QFile>();
-        if (QString reason;
-            OpenRegular(m_path, O_RDWR, Use::Replace, *file, reason) != ReadOutcome::Read)
+        if (OpenRegularFile(m_path, FileUse::Replace, *file, reason) != ReadOutcome::Read)
             return Fail(reason);
         // Kept to be put back should a write fail half way.
         m_old = file->readAll();
@@ -148,7 +83,7 @@ qint64 SaveFile::writeData(const char* data, qint64 size) {
 
 bool SaveFile::commit() {
     if (!isOpen())
-        return Fail(m_reason.isEmpty() ? SystemReason(EBADF) : m_reason);
+        return Fail(m_reason.isEmpty() ? qt_error_string(EBADF) : m_reason);
     auto* atomic = qobject_cast<QSaveFile*>(m_file.get());
     if (!atomic) {
         m_touched = true; // even an empty content cuts the old one
@@ -157,10 +92,10 @@ bool SaveFile::commit() {
     }
     // QSaveFile goes on when its own flush to disk fails; a save here does not.
     if (!m_failed && ::fsync(m_file->handle()) != 0)
-        Fail(SystemReason(errno));
+        Fail(qt_error_string(errno));
     errno = 0;
     if (!m_failed && atomic && !atomic->commit()) // its words for why are often none
-        Fail(errno ? SystemReason(errno) : atomic->errorString());
+        Fail(errno ? qt_error_string(errno) : atomic->errorString());
     if (!m_failed && !atomic) {
         m_file->close();
         if (m_file->error() != QFileDevice::NoError)

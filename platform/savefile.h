@@ -1,26 +1,15 @@
 #pragma once
 // The files the program keeps (the settings file, the password store, the start picture, the
-// export) are read whole and replaced whole, through the two helpers here.
+// export) are replaced whole, through the helper here.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
 #include <memory>
 
-class QFile;
 class QFileDevice;
 
 namespace qv {
-
-enum class ReadOutcome { Read, Missing, OpenFailed, ReadFailed };
-
-// Reads the whole file at path into bytes. A path that names nothing (a dangling link, a
-// folder that is a file) is Missing. Anything but a regular file (a folder, a pipe, a device)
-// cannot be opened, and is refused at once: a pipe would wait for a writer for ever. The
-// failures give the reason as the system words it.
-ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason);
-// Opens it the same way into file, for reading it a piece at a time (Read when it is open).
-ReadOutcome OpenRegularFile(const QString& path, QFile& file, QString& reason);
 
 // Replaces a file whole, through QSaveFile: the new content goes into a file of its own,
 // unnamed until it is complete and on disk, which then takes the old one's place. A failure or

@@ -1,6 +1,6 @@
 #include "platform/gui/picturefile.h"
 
-#include "platform/savefile.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -9,7 +9,7 @@ namespace qv {
 
 QImage LoadPicture(const QString& path) {
     QFile file;
-    if (QString reason; OpenRegularFile(path, file, reason) != ReadOutcome::Read)
+    if (QString reason; OpenRegularFile(path, FileUse::Read, file, reason) != ReadOutcome::Read)
         return QImage();
     // The reader looks at the header first and reads the pixels only of a picture within its
     // allocation limit, so a huge file, or one claiming a huge picture, costs next to nothing.

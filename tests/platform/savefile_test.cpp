@@ -1,3 +1,4 @@
+#include "platform/regularfile.h"
 #include "platform/savefile.h"
 
 #include "tests/support/disklimit.h"
