@@ -51,7 +51,9 @@ ReadOutcome OpenRegularFile(const QString& path, FileUse use, QFile& file, QStri
         return ReadOutcome::OpenFailed;
     }
     ::fcntl(fd, F_SETFL, 0); // reads and writes may wait, as on any file
-    file.open(fd, use == FileUse::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite | QIODevice::Unbuffered,
+    file.open(fd,
+              use == FileUse::Read ? QIODevice::ReadOnly
+                                   : QIODevice::ReadWrite | QIODevice::Unbuffered,
               QFileDevice::AutoCloseHandle);
     return ReadOutcome::Read;
 }

@@ -187,37 +187,19 @@ using OpenAtFn = int (*)(int, const char*, int, ...);
 
 extern "C" {
 
-int open(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const int fd = OpenThrough<OpenFn>("open", AT_FDCWD, path, flags, args);
-    va_end(args);
-    return fd;
-}
-
-int open64(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const int fd = OpenThrough<OpenFn>("open64", AT_FDCWD, path, flags, args);
-    va_end(args);
-    return fd;
-}
-
-int openat(int dirfd, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const int fd = OpenThrough<OpenAtFn>("openat", dirfd, path, flags, args);
-    va_end(args);
-    return fd;
-}
-
-int openat64(int dirfd, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const int fd = OpenThrough<OpenAtFn>("openat64", dirfd, path, flags, args);
-    va_end(args);
-    return fd;
-}
+// The four ways in to opening a file, each with its own name and arguments before the flags.
+#define QV_TAKE_OVER_OPEN(name, Fn, dirfd, ...)                                                    \
+    int name(__VA_ARGS__, int flags, ...) {                                                        \
+        va_list args;                                                                              \
+        va_start(args, flags);                                                                     \
+        const int fd = OpenThrough<Fn>(#name, dirfd, path, flags, args);                           \
+        va_end(args);                                                                              \
+        return fd;                                                                                 \
+    }
+QV_TAKE_OVER_OPEN(open, OpenFn, AT_FDCWD, const char* path)
+QV_TAKE_OVER_OPEN(open64, OpenFn, AT_FDCWD, const char* path)
+QV_TAKE_OVER_OPEN(openat, OpenAtFn, dirfd, int dirfd, const char* path)
+QV_TAKE_OVER_OPEN(openat64, OpenAtFn, dirfd, int dirfd, const char* path)
 
 int access(const char* path, int how) noexcept {
     if (how & W_OK)
