@@ -73,9 +73,12 @@ std::string PathOf(int fd) {
 }
 
 // 0 to let the call through, else the error it fails with; kills the process when told.
+// Whether any test is playing a part now: until one is, no call pays for finding its path.
+bool Active() {
+    return g_active.load(std::memory_order_acquire);
+}
+
 int Answer(Call call, const std::string& path) {
-    if (!g_active.load(std::memory_order_acquire))
-        return 0;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_traced.empty() && Under(path, g_traced))
         g_trace.push_back(call);
@@ -154,7 +157,7 @@ std::vector<Call> CallTrace::Calls() const {
 using qvtest::Call;
 
 #define QV_FAIL_WITH(call, path)                                                                   \
-    if (const int error = qvtest::Answer(call, path)) {                                            \
+    if (const int error = qvtest::Active() ? qvtest::Answer(call, path) : 0) {                     \
         errno = error;                                                                             \
         return -1;                                                                                 \
     }
@@ -166,12 +169,14 @@ int OpenThrough(const char* name, int dirfd, const char* path, int flags, va_lis
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE
                             ? static_cast<mode_t>(va_arg(args, unsigned))
                             : 0;
-    // A path relative to a folder other than the current one is taken as it stands.
-    const std::string where = dirfd == AT_FDCWD ? qvtest::Absolute(path) : std::string(path);
-    if (qvtest::Creates(path, flags)) {
-        QV_FAIL_WITH(Call::Create, where)
-    } else if ((flags & O_ACCMODE) != O_RDONLY) {
-        QV_FAIL_WITH(Call::Open, where)
+    if (qvtest::Active()) {
+        // A path relative to a folder other than the current one is taken as it stands.
+        const std::string where = dirfd == AT_FDCWD ? qvtest::Absolute(path) : std::string(path);
+        if (qvtest::Creates(path, flags)) {
+            QV_FAIL_WITH(Call::Create, where)
+        } else if ((flags & O_ACCMODE) != O_RDONLY) {
+            QV_FAIL_WITH(Call::Open, where)
+        }
     }
     static const F real = qvtest::Real<F>(name);
     if constexpr (std::is_same_v<F, int (*)(const char*, int, ...)>)
@@ -243,7 +248,8 @@ int fdatasync(int fd) {
 // A failing close still closes, as the system's does.
 int close(int fd) {
     static const auto real = qvtest::Real<int (*)(int)>("close");
-    const int error = fd > 2 ? qvtest::Answer(Call::Close, qvtest::PathOf(fd)) : 0;
+    const int error =
+        fd > 2 && qvtest::Active() ? qvtest::Answer(Call::Close, qvtest::PathOf(fd)) : 0;
     const int closed = real(fd);
     if (error == 0)
         return closed;
