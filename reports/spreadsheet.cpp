@@ -198,16 +198,13 @@ void AppendSpreadsheetRow(SpreadsheetOut& out, QByteArrayView rowText,
     const bool marks = HasMark(rowText);
     qsizetype begin = 0;
     for (const quint16 end : ends) {
-        QByteArrayView text = rowText.sliced(begin, end - begin);
+        const QByteArrayView text = rowText.sliced(begin, end - begin);
         begin = end;
         out.BeginCell();
         if (marks) {
             AppendSpreadsheetCell(out, text);
         } else {
-            // Texts as the archive keeps them are trimmed already.
-            if (!text.isEmpty() && (uchar(text.front()) <= 0x20 || uchar(text.back()) <= 0x20))
-                text = TrimmedView(text);
-            out.Add(text);
+            out.Add(TrimmedView(text)); // as AppendSpreadsheetCell, without looking for marks again
         }
         out.EndCell();
     }
